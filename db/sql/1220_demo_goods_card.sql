@@ -65,25 +65,17 @@ begin
     update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, HINT, ITEMS)
         values (2, :FORM_NAME, :CONTROL_NAME, :EN_CAPTION, null, :EN_ITEMS) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 end^
-create procedure TMP_DEMO_CARD_COLUMN (COL_NAME varchar(63), UK_TITLE varchar(250), EN_TITLE varchar(250))
-as
-begin
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE)
-        values (1, 'fDIC_DEMO', 'frMaster', :COL_NAME, :UK_TITLE) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE)
-        values (2, 'fDIC_DEMO', 'frMaster', :COL_NAME, :EN_TITLE) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-end^
 set term ;^
 
-execute procedure TMP_DEMO_CARD_COLUMN('IS_ACTIVE', 'В продажу', 'On sale');
-execute procedure TMP_DEMO_CARD_COLUMN('KIND', 'Вид', 'Kind');
-execute procedure TMP_DEMO_CARD_COLUMN('TAX_GROUP', 'Податкова група', 'Tax group');
-execute procedure TMP_DEMO_CARD_COLUMN('PRICE_KIND', 'Ціна', 'Price kind');
-execute procedure TMP_DEMO_CARD_COLUMN('BTN_COLOR', 'Колір кнопки', 'Button colour');
-execute procedure TMP_DEMO_CARD_COLUMN('SHELF_DAYS', 'Термін, днів', 'Shelf life, days');
-execute procedure TMP_DEMO_CARD_COLUMN('SALE_FROM', 'Продаж з', 'Sold from');
-execute procedure TMP_DEMO_CARD_COLUMN('OFFER_TILL', 'Акція до', 'Offer until');
-execute procedure TMP_DEMO_CARD_COLUMN('PHOTO', 'Фото', 'Photo');
+execute procedure LNG_COLUMN_TITLE_SET('fDIC_DEMO', 'frMaster', 'IS_ACTIVE', 'В продажу', 'On sale');
+execute procedure LNG_COLUMN_TITLE_SET('fDIC_DEMO', 'frMaster', 'KIND', 'Вид', 'Kind');
+execute procedure LNG_COLUMN_TITLE_SET('fDIC_DEMO', 'frMaster', 'TAX_GROUP', 'Податкова група', 'Tax group');
+execute procedure LNG_COLUMN_TITLE_SET('fDIC_DEMO', 'frMaster', 'PRICE_KIND', 'Ціна', 'Price kind');
+execute procedure LNG_COLUMN_TITLE_SET('fDIC_DEMO', 'frMaster', 'BTN_COLOR', 'Колір кнопки', 'Button colour');
+execute procedure LNG_COLUMN_TITLE_SET('fDIC_DEMO', 'frMaster', 'SHELF_DAYS', 'Термін, днів', 'Shelf life, days');
+execute procedure LNG_COLUMN_TITLE_SET('fDIC_DEMO', 'frMaster', 'SALE_FROM', 'Продаж з', 'Sold from');
+execute procedure LNG_COLUMN_TITLE_SET('fDIC_DEMO', 'frMaster', 'OFFER_TILL', 'Акція до', 'Offer until');
+execute procedure LNG_COLUMN_TITLE_SET('fDIC_DEMO', 'frMaster', 'PHOTO', 'Фото', 'Photo');
 
 execute procedure TMP_DEMO_CARD_TEXT('fDIC_DEMO_EDITOR', 'lGRP_ID', 'Група', 'Group', null, null);
 execute procedure TMP_DEMO_CARD_TEXT('fDIC_DEMO_EDITOR', 'cbIS_ACTIVE', 'В продажу', 'On sale', null, null);
@@ -110,5 +102,4 @@ execute procedure TMP_DEMO_CARD_TEXT('fDIC_DEMO_EDITOR', 'lPHOTO', 'Фото', '
 execute procedure TMP_DEMO_CARD_TEXT('fDIC_DEMO_EDITOR', 'lMARKS', 'Позначки', 'Marks', null, null);
 commit;
 drop procedure TMP_DEMO_CARD_TEXT;
-drop procedure TMP_DEMO_CARD_COLUMN;
 commit;

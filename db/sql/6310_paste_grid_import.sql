@@ -179,46 +179,36 @@ commit;
 
 /* Texts of the import window: the kinds, the column choices (a leading "*" makes a
    choice required), the warnings and the result. */
-set term ^ ;
-create procedure TMP_IMPORT_TEXT (KEY_ varchar(100), UA varchar(250), EN varchar(250)) as
-begin
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, :KEY_, :UA) matching (LNG_ID, MSG_ID);
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, :KEY_, :EN) matching (LNG_ID, MSG_ID);
-end^
-set term ; ^
-commit;
-execute procedure TMP_IMPORT_TEXT('importGoods', 'Товари', 'Goods');
-execute procedure TMP_IMPORT_TEXT('importPriceList', 'Прайс-лист', 'Price list');
-execute procedure TMP_IMPORT_TEXT('import1C_GOOD_NAME', '*Назва товару', '*Goods name');
-execute procedure TMP_IMPORT_TEXT('import1C_GOOD_GRP_NAME', 'Група товару', 'Goods group');
-execute procedure TMP_IMPORT_TEXT('import1C_ARTICLE', 'Артикул', 'Article');
-execute procedure TMP_IMPORT_TEXT('import1C_RAW_INCREASE', 'Відсоток відходу', 'Waste percent');
-execute procedure TMP_IMPORT_TEXT('import1C_SHELF_LIFE_DAYS', 'Термін придатності, днів', 'Shelf life, days');
-execute procedure TMP_IMPORT_TEXT('import1C_DESCR', 'Опис', 'Description');
-execute procedure TMP_IMPORT_TEXT('import1C_BARCODE', 'Штрихкод', 'Barcode');
-execute procedure TMP_IMPORT_TEXT('import1C_UNIT_NAME', 'Одиниця виміру', 'Unit');
-execute procedure TMP_IMPORT_TEXT('import1C_FULL_UNIT_NAME', 'Повна назва одиниці', 'Unit full name');
-execute procedure TMP_IMPORT_TEXT('import1C_UNIT_GRP_NAME', 'Група одиниць', 'Unit group');
-execute procedure TMP_IMPORT_TEXT('import1C_IS_WEIGHT', 'Ваговий (0/1)', 'By weight (0/1)');
-execute procedure TMP_IMPORT_TEXT('import1C_IS_SERVICE', 'Послуга (0/1)', 'Service (0/1)');
-execute procedure TMP_IMPORT_TEXT('import1C_IS_DIVISBLE', 'Подільний (0/1)', 'Divisible (0/1)');
-execute procedure TMP_IMPORT_TEXT('import1C_MIN_REQUIRE', 'Мінімальний залишок', 'Minimum stock');
-execute procedure TMP_IMPORT_TEXT('import1C_SUBDIVISION_GRP_NAME', 'Група підрозділів', 'Subdivision group');
-execute procedure TMP_IMPORT_TEXT('import1C_SUBDIVISION_NAME', 'Підрозділ', 'Subdivision');
-execute procedure TMP_IMPORT_TEXT('import1C_FISCAL_GROUP', 'Податкова група', 'Tax group');
-execute procedure TMP_IMPORT_TEXT('import1C_PRICE', '*Ціна', '*Price');
-execute procedure TMP_IMPORT_TEXT('import1C_GOODS_GRP_ID', 'Група товарів', 'Goods group');
-execute procedure TMP_IMPORT_TEXT('import1C_UNIT_GRP_ID', 'Група одиниць', 'Unit group');
-execute procedure TMP_IMPORT_TEXT('import1C_PRICE_LIST_GRP_ID', 'Група прайс-листа', 'Price list group');
-execute procedure TMP_IMPORT_TEXT('import1C_SUBDIVISION_GRP_ID', 'Група підрозділів', 'Subdivision group');
-execute procedure TMP_IMPORT_TEXT('importpaste', 'Вставити', 'Paste');
-execute procedure TMP_IMPORT_TEXT('importstart', 'Імпортувати', 'Import');
-execute procedure TMP_IMPORT_TEXT('acImportEx', 'Імпорт з таблиці', 'Import from a table');
-execute procedure TMP_IMPORT_TEXT('setthisfields', 'Вкажіть колонки для полів:', 'Choose the columns of these fields:');
-execute procedure TMP_IMPORT_TEXT('setgroupsvalues', 'Вкажіть усі групи', 'Choose every group');
-execute procedure TMP_IMPORT_TEXT('importfinished', 'Імпорт завершено', 'The import is finished');
-execute procedure TMP_IMPORT_TEXT('importnogoodsname', 'Не вказано назву товару', 'The goods has no name');
-execute procedure TMP_IMPORT_TEXT('line', 'рядок', 'line');
-commit;
-drop procedure TMP_IMPORT_TEXT;
+execute procedure LNG_MESSAGE_SET('importGoods', 'Товари', 'Goods');
+execute procedure LNG_MESSAGE_SET('importPriceList', 'Прайс-лист', 'Price list');
+execute procedure LNG_MESSAGE_SET('import1C_GOOD_NAME', '*Назва товару', '*Goods name');
+execute procedure LNG_MESSAGE_SET('import1C_GOOD_GRP_NAME', 'Група товару', 'Goods group');
+execute procedure LNG_MESSAGE_SET('import1C_ARTICLE', 'Артикул', 'Article');
+execute procedure LNG_MESSAGE_SET('import1C_RAW_INCREASE', 'Відсоток відходу', 'Waste percent');
+execute procedure LNG_MESSAGE_SET('import1C_SHELF_LIFE_DAYS', 'Термін придатності, днів', 'Shelf life, days');
+execute procedure LNG_MESSAGE_SET('import1C_DESCR', 'Опис', 'Description');
+execute procedure LNG_MESSAGE_SET('import1C_BARCODE', 'Штрихкод', 'Barcode');
+execute procedure LNG_MESSAGE_SET('import1C_UNIT_NAME', 'Одиниця виміру', 'Unit');
+execute procedure LNG_MESSAGE_SET('import1C_FULL_UNIT_NAME', 'Повна назва одиниці', 'Unit full name');
+execute procedure LNG_MESSAGE_SET('import1C_UNIT_GRP_NAME', 'Група одиниць', 'Unit group');
+execute procedure LNG_MESSAGE_SET('import1C_IS_WEIGHT', 'Ваговий (0/1)', 'By weight (0/1)');
+execute procedure LNG_MESSAGE_SET('import1C_IS_SERVICE', 'Послуга (0/1)', 'Service (0/1)');
+execute procedure LNG_MESSAGE_SET('import1C_IS_DIVISBLE', 'Подільний (0/1)', 'Divisible (0/1)');
+execute procedure LNG_MESSAGE_SET('import1C_MIN_REQUIRE', 'Мінімальний залишок', 'Minimum stock');
+execute procedure LNG_MESSAGE_SET('import1C_SUBDIVISION_GRP_NAME', 'Група підрозділів', 'Subdivision group');
+execute procedure LNG_MESSAGE_SET('import1C_SUBDIVISION_NAME', 'Підрозділ', 'Subdivision');
+execute procedure LNG_MESSAGE_SET('import1C_FISCAL_GROUP', 'Податкова група', 'Tax group');
+execute procedure LNG_MESSAGE_SET('import1C_PRICE', '*Ціна', '*Price');
+execute procedure LNG_MESSAGE_SET('import1C_GOODS_GRP_ID', 'Група товарів', 'Goods group');
+execute procedure LNG_MESSAGE_SET('import1C_UNIT_GRP_ID', 'Група одиниць', 'Unit group');
+execute procedure LNG_MESSAGE_SET('import1C_PRICE_LIST_GRP_ID', 'Група прайс-листа', 'Price list group');
+execute procedure LNG_MESSAGE_SET('import1C_SUBDIVISION_GRP_ID', 'Група підрозділів', 'Subdivision group');
+execute procedure LNG_MESSAGE_SET('importpaste', 'Вставити', 'Paste');
+execute procedure LNG_MESSAGE_SET('importstart', 'Імпортувати', 'Import');
+execute procedure LNG_MESSAGE_SET('acImportEx', 'Імпорт з таблиці', 'Import from a table');
+execute procedure LNG_MESSAGE_SET('setthisfields', 'Вкажіть колонки для полів:', 'Choose the columns of these fields:');
+execute procedure LNG_MESSAGE_SET('setgroupsvalues', 'Вкажіть усі групи', 'Choose every group');
+execute procedure LNG_MESSAGE_SET('importfinished', 'Імпорт завершено', 'The import is finished');
+execute procedure LNG_MESSAGE_SET('importnogoodsname', 'Не вказано назву товару', 'The goods has no name');
+execute procedure LNG_MESSAGE_SET('line', 'рядок', 'line');
 commit;

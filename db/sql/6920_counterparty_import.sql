@@ -160,31 +160,26 @@ begin
     end
 end^
 
-create procedure TMP_IMPORT_TEXT (KEY_ varchar(100), UA varchar(250), EN varchar(250)) as
-begin
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, :KEY_, :UA) matching (LNG_ID, MSG_ID);
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, :KEY_, :EN) matching (LNG_ID, MSG_ID);
-end^
 set term ; ^
 commit;
-execute procedure TMP_IMPORT_TEXT('importContr', 'Контрагенти', 'Counterparties');
-execute procedure TMP_IMPORT_TEXT('import1C_NAME', '*Назва або ім''я', '*Name or first name');
-execute procedure TMP_IMPORT_TEXT('import1C_EDRPOU', 'Код ЄДРПОУ', 'Registration code');
-execute procedure TMP_IMPORT_TEXT('import1C_ADDRESS', 'Адреса', 'Address');
-execute procedure TMP_IMPORT_TEXT('import1C_SURNANE', 'Прізвище', 'Surname');
-execute procedure TMP_IMPORT_TEXT('import1C_SEC_NAME', 'По батькові', 'Middle name');
-execute procedure TMP_IMPORT_TEXT('import1C_SEX', 'Стать (1, 2)', 'Sex (1, 2)');
-execute procedure TMP_IMPORT_TEXT('import1C_BIRTHDAY', 'Дата народження', 'Birthday');
-execute procedure TMP_IMPORT_TEXT('import1C_GROUP_NAME', 'Група', 'Group');
-execute procedure TMP_IMPORT_TEXT('import1C_CONTR_TYPE', 'Вид (0 організація, 1 працівник, 2 клієнт)', 'Kind (0 organisation, 1 employee, 2 client)');
-execute procedure TMP_IMPORT_TEXT('import1C_PHONE', 'Телефон', 'Phone');
-execute procedure TMP_IMPORT_TEXT('import1C_EMAIL', 'E-mail', 'E-mail');
-execute procedure TMP_IMPORT_TEXT('import1C_CARD_NUM', 'Номер картки', 'Card number');
-execute procedure TMP_IMPORT_TEXT('import1C_ORG_GRP_ID', 'Група організацій', 'Organisation group');
-execute procedure TMP_IMPORT_TEXT('import1C_CLIENT_GRP_ID', 'Група клієнтів', 'Client group');
-execute procedure TMP_IMPORT_TEXT('import1C_EMPLOYEE_GRP_ID', 'Група працівників', 'Employee group');
-execute procedure TMP_IMPORT_TEXT('importcontrtype', 'Вид контрагента має бути 0, 1 або 2', 'The counterparty kind must be 0, 1 or 2');
-execute procedure TMP_IMPORT_TEXT('importnocontrname', 'Не вказано назву контрагента', 'The counterparty has no name');
-commit;
-drop procedure TMP_IMPORT_TEXT;
+execute procedure LNG_MESSAGE_SET('importContr', 'Контрагенти', 'Counterparties');
+execute procedure LNG_MESSAGE_SET('import1C_NAME', '*Назва або ім''я', '*Name or first name');
+execute procedure LNG_MESSAGE_SET('import1C_EDRPOU', 'Код ЄДРПОУ', 'Registration code');
+execute procedure LNG_MESSAGE_SET('import1C_ADDRESS', 'Адреса', 'Address');
+execute procedure LNG_MESSAGE_SET('import1C_SURNANE', 'Прізвище', 'Surname');
+execute procedure LNG_MESSAGE_SET('import1C_SEC_NAME', 'По батькові', 'Middle name');
+execute procedure LNG_MESSAGE_SET('import1C_SEX', 'Стать (1, 2)', 'Sex (1, 2)');
+execute procedure LNG_MESSAGE_SET('import1C_BIRTHDAY', 'Дата народження', 'Birthday');
+execute procedure LNG_MESSAGE_SET('import1C_GROUP_NAME', 'Група', 'Group');
+execute procedure LNG_MESSAGE_SET('import1C_CONTR_TYPE', 'Вид (0 організація, 1 працівник, 2 клієнт)',
+    'Kind (0 organisation, 1 employee, 2 client)');
+execute procedure LNG_MESSAGE_SET('import1C_PHONE', 'Телефон', 'Phone');
+execute procedure LNG_MESSAGE_SET('import1C_EMAIL', 'E-mail', 'E-mail');
+execute procedure LNG_MESSAGE_SET('import1C_CARD_NUM', 'Номер картки', 'Card number');
+execute procedure LNG_MESSAGE_SET('import1C_ORG_GRP_ID', 'Група організацій', 'Organisation group');
+execute procedure LNG_MESSAGE_SET('import1C_CLIENT_GRP_ID', 'Група клієнтів', 'Client group');
+execute procedure LNG_MESSAGE_SET('import1C_EMPLOYEE_GRP_ID', 'Група працівників', 'Employee group');
+execute procedure LNG_MESSAGE_SET('importcontrtype', 'Вид контрагента має бути 0, 1 або 2',
+    'The counterparty kind must be 0, 1 or 2');
+execute procedure LNG_MESSAGE_SET('importnocontrname', 'Не вказано назву контрагента', 'The counterparty has no name');
 commit;

@@ -88,36 +88,33 @@ set term ; ^
 commit;
 
 /* Texts of the cost-card kind: the kind, its own column choices and its refusals. */
-set term ^ ;
-create procedure TMP_IMPORT_TEXT (KEY_ varchar(100), UA varchar(250), EN varchar(250)) as
-begin
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, :KEY_, :UA) matching (LNG_ID, MSG_ID);
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, :KEY_, :EN) matching (LNG_ID, MSG_ID);
-end^
-set term ; ^
-commit;
-execute procedure TMP_IMPORT_TEXT('importCalc', 'Калькуляційні картки', 'Cost cards');
-execute procedure TMP_IMPORT_TEXT('import1C_IS_PROCESSING', 'Переробка (0/1)', 'Processing (0/1)');
-execute procedure TMP_IMPORT_TEXT('import1C_COST_CARD_GRP_NAME', 'Група картки', 'Card group');
-execute procedure TMP_IMPORT_TEXT('import1C_GOOD_NAME_INGR', '*Назва інгредієнта', '*Ingredient name');
-execute procedure TMP_IMPORT_TEXT('import1C_GOOD_GRP_NAME_INGR', 'Група інгредієнта', 'Ingredient group');
-execute procedure TMP_IMPORT_TEXT('import1C_ARTICLE_INGR', 'Артикул інгредієнта', 'Ingredient article');
-execute procedure TMP_IMPORT_TEXT('import1C_BARCODE_INGR', 'Штрихкод інгредієнта', 'Ingredient barcode');
-execute procedure TMP_IMPORT_TEXT('import1C_UNIT_NAME_INGR', 'Одиниця інгредієнта', 'Ingredient unit');
-execute procedure TMP_IMPORT_TEXT('import1C_FULL_UNIT_NAME_INGR', 'Повна назва одиниці інгредієнта', 'Ingredient unit full name');
-execute procedure TMP_IMPORT_TEXT('import1C_UNIT_GRP_NAME_INGR', 'Група одиниць інгредієнта', 'Ingredient unit group');
-execute procedure TMP_IMPORT_TEXT('import1C_IS_WEIGHT_INGR', 'Інгредієнт ваговий (0/1)', 'Ingredient by weight (0/1)');
-execute procedure TMP_IMPORT_TEXT('import1C_IS_SERVICE_INGR', 'Інгредієнт послуга (0/1)', 'Ingredient service (0/1)');
-execute procedure TMP_IMPORT_TEXT('import1C_IS_DIVISBLE_INGR', 'Інгредієнт подільний (0/1)', 'Ingredient divisible (0/1)');
-execute procedure TMP_IMPORT_TEXT('import1C_MIN_REQUIRE_INGR', 'Мінімальний залишок інгредієнта', 'Ingredient minimum stock');
-execute procedure TMP_IMPORT_TEXT('import1C_RAW_INCREASE_INGR', 'Відсоток відходу інгредієнта', 'Ingredient waste percent');
-execute procedure TMP_IMPORT_TEXT('import1C_SHELF_LIFE_DAYS_INGR', 'Термін придатності інгредієнта', 'Ingredient shelf life, days');
-execute procedure TMP_IMPORT_TEXT('import1C_DESCR_INGR', 'Опис інгредієнта', 'Ingredient description');
-execute procedure TMP_IMPORT_TEXT('import1C_GROSS', '*Брутто на 1 од.', '*Gross per unit');
-execute procedure TMP_IMPORT_TEXT('import1C_NET', 'Нетто на 1 од.', 'Net per unit');
-execute procedure TMP_IMPORT_TEXT('import1C_COST_CARDS_GRP_ID', 'Група калькуляційних карток', 'Cost card group');
-execute procedure TMP_IMPORT_TEXT('importnegativequantity', 'Кількість не може бути від''ємною', 'A quantity cannot be negative');
-execute procedure TMP_IMPORT_TEXT('importcardofitself', 'Товар не може бути інгредієнтом власної картки', 'A goods cannot be an ingredient of its own card');
-commit;
-drop procedure TMP_IMPORT_TEXT;
+execute procedure LNG_MESSAGE_SET('importCalc', 'Калькуляційні картки', 'Cost cards');
+execute procedure LNG_MESSAGE_SET('import1C_IS_PROCESSING', 'Переробка (0/1)', 'Processing (0/1)');
+execute procedure LNG_MESSAGE_SET('import1C_COST_CARD_GRP_NAME', 'Група картки', 'Card group');
+execute procedure LNG_MESSAGE_SET('import1C_GOOD_NAME_INGR', '*Назва інгредієнта', '*Ingredient name');
+execute procedure LNG_MESSAGE_SET('import1C_GOOD_GRP_NAME_INGR', 'Група інгредієнта', 'Ingredient group');
+execute procedure LNG_MESSAGE_SET('import1C_ARTICLE_INGR', 'Артикул інгредієнта', 'Ingredient article');
+execute procedure LNG_MESSAGE_SET('import1C_BARCODE_INGR', 'Штрихкод інгредієнта', 'Ingredient barcode');
+execute procedure LNG_MESSAGE_SET('import1C_UNIT_NAME_INGR', 'Одиниця інгредієнта', 'Ingredient unit');
+execute procedure LNG_MESSAGE_SET('import1C_FULL_UNIT_NAME_INGR', 'Повна назва одиниці інгредієнта',
+    'Ingredient unit full name');
+execute procedure LNG_MESSAGE_SET('import1C_UNIT_GRP_NAME_INGR', 'Група одиниць інгредієнта', 'Ingredient unit group');
+execute procedure LNG_MESSAGE_SET('import1C_IS_WEIGHT_INGR', 'Інгредієнт ваговий (0/1)', 'Ingredient by weight (0/1)');
+execute procedure LNG_MESSAGE_SET('import1C_IS_SERVICE_INGR', 'Інгредієнт послуга (0/1)', 'Ingredient service (0/1)');
+execute procedure LNG_MESSAGE_SET('import1C_IS_DIVISBLE_INGR', 'Інгредієнт подільний (0/1)',
+    'Ingredient divisible (0/1)');
+execute procedure LNG_MESSAGE_SET('import1C_MIN_REQUIRE_INGR', 'Мінімальний залишок інгредієнта',
+    'Ingredient minimum stock');
+execute procedure LNG_MESSAGE_SET('import1C_RAW_INCREASE_INGR', 'Відсоток відходу інгредієнта',
+    'Ingredient waste percent');
+execute procedure LNG_MESSAGE_SET('import1C_SHELF_LIFE_DAYS_INGR', 'Термін придатності інгредієнта',
+    'Ingredient shelf life, days');
+execute procedure LNG_MESSAGE_SET('import1C_DESCR_INGR', 'Опис інгредієнта', 'Ingredient description');
+execute procedure LNG_MESSAGE_SET('import1C_GROSS', '*Брутто на 1 од.', '*Gross per unit');
+execute procedure LNG_MESSAGE_SET('import1C_NET', 'Нетто на 1 од.', 'Net per unit');
+execute procedure LNG_MESSAGE_SET('import1C_COST_CARDS_GRP_ID', 'Група калькуляційних карток', 'Cost card group');
+execute procedure LNG_MESSAGE_SET('importnegativequantity', 'Кількість не може бути від''ємною',
+    'A quantity cannot be negative');
+execute procedure LNG_MESSAGE_SET('importcardofitself', 'Товар не може бути інгредієнтом власної картки',
+    'A goods cannot be an ingredient of its own card');
 commit;

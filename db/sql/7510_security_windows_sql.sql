@@ -41,79 +41,48 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fSEC_GR
   from SEC_GROUPS G where G.ID = :ID');
 commit;
 
-set term ^ ;
-create procedure TMP_SEC_MSG (MSG_ID varchar(100), UK varchar(1000), EN varchar(1000))
-as
-begin
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, :MSG_ID, :UK) matching (LNG_ID, MSG_ID);
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, :MSG_ID, :EN) matching (LNG_ID, MSG_ID);
-end^
-create procedure TMP_SEC_TEXT (FORM_NAME varchar(63), CONTROL_NAME varchar(63), UK varchar(1000), EN varchar(1000))
-as
-begin
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
-        values (1, :FORM_NAME, :CONTROL_NAME, :UK) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
-        values (2, :FORM_NAME, :CONTROL_NAME, :EN) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-end^
-create procedure TMP_SEC_COLUMN (FORM_NAME varchar(63), COL_NAME varchar(63), UK varchar(250), EN varchar(250))
-as
-begin
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE)
-        values (1, :FORM_NAME, 'frMaster', :COL_NAME, :UK) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE)
-        values (2, :FORM_NAME, 'frMaster', :COL_NAME, :EN) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-end^
-set term ; ^
+execute procedure LNG_MESSAGE_SET('pwdconfirm', 'Пароль і підтвердження не збігаються', 'The password and its confirmation differ');
+execute procedure LNG_MESSAGE_SET('pwdnotequal', 'Новий пароль і підтвердження не збігаються', 'The new password and its confirmation differ');
+execute procedure LNG_MESSAGE_SET('oldpwdwrong', 'Старий пароль невірний', 'The old password is wrong');
+execute procedure LNG_MESSAGE_SET('pwdchanged', 'Пароль змінено', 'The password has been changed');
+execute procedure LNG_MESSAGE_SET('emptylogin', 'Вкажіть логін користувача', 'Enter the user''s login');
+execute procedure LNG_MESSAGE_SET('nosecurityright', 'Немає права на перегляд', 'You have no right to see this');
+
+execute procedure LNG_TEXT_SET('fSEC_USERS', 'fSEC_USERS', 'Користувачі', 'Users');
+execute procedure LNG_TEXT_SET('fSEC_USERS', 'lGroups', 'Групи користувача', 'Groups of the user');
+execute procedure LNG_TEXT_SET('fSEC_USERS', 'acUserOptions', 'Налаштування користувача', 'User options');
+execute procedure LNG_TEXT_SET('fSEC_USERS_EDITOR', 'fSEC_USERS_EDITOR', 'Користувач', 'User');
+execute procedure LNG_TEXT_SET('fSEC_USERS_EDITOR', 'lLogin', 'Логін', 'Login');
+execute procedure LNG_TEXT_SET('fSEC_USERS_EDITOR', 'lFullName', 'Повне ім''я', 'Full name');
+execute procedure LNG_TEXT_SET('fSEC_USERS_EDITOR', 'lPass', 'Пароль', 'Password');
+execute procedure LNG_TEXT_SET('fSEC_USERS_EDITOR', 'lConfPas', 'Підтвердження', 'Confirm');
+execute procedure LNG_TEXT_SET('fSEC_USERS_EDITOR', 'chbIsEnabled', 'Активний', 'Enabled');
+execute procedure LNG_TEXT_SET('fSEC_USERS_EDITOR', 'chbCanSeeLastInPrice', 'Бачить вхідну ціну', 'Sees the last incoming price');
+execute procedure LNG_TEXT_SET('fSEC_USERS_EDITOR', 'chbShowInactiveGoods', 'Бачить неактивні товари', 'Sees inactive goods');
+execute procedure LNG_TEXT_SET('fSEC_USERS_EDITOR', 'chbCanEditSalePrice', 'Змінює ціну продажу', 'Edits the sale price');
+execute procedure LNG_TEXT_SET('fSEC_GROUPS', 'fSEC_GROUPS', 'Групи користувачів', 'User groups');
+execute procedure LNG_TEXT_SET('fSEC_GROUPS', 'tsMenuModes', 'Режими меню', 'Menu modes');
+execute procedure LNG_TEXT_SET('fSEC_GROUPS', 'tsData', 'Дані', 'Data');
+execute procedure LNG_TEXT_SET('fSEC_GROUPS', 'tsGeneral', 'Загальні', 'General');
+execute procedure LNG_TEXT_SET('fSEC_GROUPS', 'tsFront', 'Фронт', 'Front');
+execute procedure LNG_TEXT_SET('fSEC_GROUPS', 'tsHotel', 'Готель', 'Hotel');
+execute procedure LNG_TEXT_SET('fSEC_GROUPS', 'tsShop', 'Магазин', 'Shop');
+execute procedure LNG_TEXT_SET('fSEC_GROUPS', 'acCopyToChild', 'Застосувати до вкладених', 'Apply to the groups below');
+execute procedure LNG_TEXT_SET('fSEC_GROUPS', 'cbGroup', 'Категорія', 'Category');
+execute procedure LNG_TEXT_SET('fSEC_GROUPS_EDITOR', 'fSEC_GROUPS_EDITOR', 'Група', 'Group');
+execute procedure LNG_TEXT_SET('fSEC_GROUPS_EDITOR', 'lNAME', 'Назва', 'Name');
+execute procedure LNG_TEXT_SET('fSEC_GROUPS_EDITOR', 'cbIS_USE_DOC_RESTRICT_UD', 'Обмеження змін документів', 'Restrict changes of documents');
+execute procedure LNG_TEXT_SET('fSEC_GROUPS_EDITOR', 'lRESTRICT_DAYS_CNT', 'Днів', 'Days');
+execute procedure LNG_TEXT_SET('fCHANGE_PASSWORD', 'fCHANGE_PASSWORD', 'Зміна пароля', 'Change password');
+execute procedure LNG_TEXT_SET('fCHANGE_PASSWORD', 'lOldPwd', 'Старий пароль', 'Old Password');
+execute procedure LNG_TEXT_SET('fCHANGE_PASSWORD', 'lNewPwd1', 'Новий пароль', 'New Password');
+execute procedure LNG_TEXT_SET('fCHANGE_PASSWORD', 'lNewPwd2', 'Підтвердження', 'Confirm');
+
+execute procedure LNG_COLUMN_TITLE_SET('fSEC_USERS', 'frMaster', 'USER_LOGIN', 'Логін', 'Login');
+execute procedure LNG_COLUMN_TITLE_SET('fSEC_USERS', 'frMaster', 'FULL_NAME', 'Повне ім''я', 'Full name');
+execute procedure LNG_COLUMN_TITLE_SET('fSEC_USERS', 'frMaster', 'IS_ENABLED', 'Активний', 'Enabled');
+execute procedure LNG_COLUMN_TITLE_SET('fSEC_GROUPS', 'frMaster', 'NAME', 'Назва', 'Name');
 commit;
-
-execute procedure TMP_SEC_MSG('pwdconfirm', 'Пароль і підтвердження не збігаються', 'The password and its confirmation differ');
-execute procedure TMP_SEC_MSG('pwdnotequal', 'Новий пароль і підтвердження не збігаються', 'The new password and its confirmation differ');
-execute procedure TMP_SEC_MSG('oldpwdwrong', 'Старий пароль невірний', 'The old password is wrong');
-execute procedure TMP_SEC_MSG('pwdchanged', 'Пароль змінено', 'The password has been changed');
-execute procedure TMP_SEC_MSG('emptylogin', 'Вкажіть логін користувача', 'Enter the user''s login');
-execute procedure TMP_SEC_MSG('nosecurityright', 'Немає права на перегляд', 'You have no right to see this');
-
-execute procedure TMP_SEC_TEXT('fSEC_USERS', 'fSEC_USERS', 'Користувачі', 'Users');
-execute procedure TMP_SEC_TEXT('fSEC_USERS', 'lGroups', 'Групи користувача', 'Groups of the user');
-execute procedure TMP_SEC_TEXT('fSEC_USERS', 'acUserOptions', 'Налаштування користувача', 'User options');
-execute procedure TMP_SEC_TEXT('fSEC_USERS_EDITOR', 'fSEC_USERS_EDITOR', 'Користувач', 'User');
-execute procedure TMP_SEC_TEXT('fSEC_USERS_EDITOR', 'lLogin', 'Логін', 'Login');
-execute procedure TMP_SEC_TEXT('fSEC_USERS_EDITOR', 'lFullName', 'Повне ім''я', 'Full name');
-execute procedure TMP_SEC_TEXT('fSEC_USERS_EDITOR', 'lPass', 'Пароль', 'Password');
-execute procedure TMP_SEC_TEXT('fSEC_USERS_EDITOR', 'lConfPas', 'Підтвердження', 'Confirm');
-execute procedure TMP_SEC_TEXT('fSEC_USERS_EDITOR', 'chbIsEnabled', 'Активний', 'Enabled');
-execute procedure TMP_SEC_TEXT('fSEC_USERS_EDITOR', 'chbCanSeeLastInPrice', 'Бачить вхідну ціну', 'Sees the last incoming price');
-execute procedure TMP_SEC_TEXT('fSEC_USERS_EDITOR', 'chbShowInactiveGoods', 'Бачить неактивні товари', 'Sees inactive goods');
-execute procedure TMP_SEC_TEXT('fSEC_USERS_EDITOR', 'chbCanEditSalePrice', 'Змінює ціну продажу', 'Edits the sale price');
-execute procedure TMP_SEC_TEXT('fSEC_GROUPS', 'fSEC_GROUPS', 'Групи користувачів', 'User groups');
-execute procedure TMP_SEC_TEXT('fSEC_GROUPS', 'tsMenuModes', 'Режими меню', 'Menu modes');
-execute procedure TMP_SEC_TEXT('fSEC_GROUPS', 'tsData', 'Дані', 'Data');
-execute procedure TMP_SEC_TEXT('fSEC_GROUPS', 'tsGeneral', 'Загальні', 'General');
-execute procedure TMP_SEC_TEXT('fSEC_GROUPS', 'tsFront', 'Фронт', 'Front');
-execute procedure TMP_SEC_TEXT('fSEC_GROUPS', 'tsHotel', 'Готель', 'Hotel');
-execute procedure TMP_SEC_TEXT('fSEC_GROUPS', 'tsShop', 'Магазин', 'Shop');
-execute procedure TMP_SEC_TEXT('fSEC_GROUPS', 'acCopyToChild', 'Застосувати до вкладених', 'Apply to the groups below');
-execute procedure TMP_SEC_TEXT('fSEC_GROUPS', 'cbGroup', 'Категорія', 'Category');
-execute procedure TMP_SEC_TEXT('fSEC_GROUPS_EDITOR', 'fSEC_GROUPS_EDITOR', 'Група', 'Group');
-execute procedure TMP_SEC_TEXT('fSEC_GROUPS_EDITOR', 'lNAME', 'Назва', 'Name');
-execute procedure TMP_SEC_TEXT('fSEC_GROUPS_EDITOR', 'cbIS_USE_DOC_RESTRICT_UD', 'Обмеження змін документів', 'Restrict changes of documents');
-execute procedure TMP_SEC_TEXT('fSEC_GROUPS_EDITOR', 'lRESTRICT_DAYS_CNT', 'Днів', 'Days');
-execute procedure TMP_SEC_TEXT('fCHANGE_PASSWORD', 'fCHANGE_PASSWORD', 'Зміна пароля', 'Change password');
-execute procedure TMP_SEC_TEXT('fCHANGE_PASSWORD', 'lOldPwd', 'Старий пароль', 'Old Password');
-execute procedure TMP_SEC_TEXT('fCHANGE_PASSWORD', 'lNewPwd1', 'Новий пароль', 'New Password');
-execute procedure TMP_SEC_TEXT('fCHANGE_PASSWORD', 'lNewPwd2', 'Підтвердження', 'Confirm');
-
-execute procedure TMP_SEC_COLUMN('fSEC_USERS', 'USER_LOGIN', 'Логін', 'Login');
-execute procedure TMP_SEC_COLUMN('fSEC_USERS', 'FULL_NAME', 'Повне ім''я', 'Full name');
-execute procedure TMP_SEC_COLUMN('fSEC_USERS', 'IS_ENABLED', 'Активний', 'Enabled');
-execute procedure TMP_SEC_COLUMN('fSEC_GROUPS', 'NAME', 'Назва', 'Name');
-commit;
-drop procedure TMP_SEC_MSG;
-drop procedure TMP_SEC_TEXT;
-drop procedure TMP_SEC_COLUMN;
-commit;
-
 /* The administrators' demo menu mode shows the groups and the password change beside the
    users. */
 insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE)

@@ -61,44 +61,22 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_CL
 'select ID, CLIENT_ID, NUMBER from DIC_CAR_NUMBER where ID = :ID');
 commit;
 
-set term ^ ;
-create procedure TMP_8800_TEXT (FORM_NAME varchar(63), CONTROL_NAME varchar(63), UK varchar(250), EN varchar(250))
-as
-begin
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, :FORM_NAME, :CONTROL_NAME, :UK)
-        matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, :FORM_NAME, :CONTROL_NAME, :EN)
-        matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-end^
-create procedure TMP_8800_COLUMN (FORM_NAME varchar(63), GRID_NAME varchar(63), COL_NAME varchar(63), UK varchar(250), EN varchar(250))
-as
-begin
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
-        values (1, :FORM_NAME, :GRID_NAME, :COL_NAME, :UK, 1) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
-        values (2, :FORM_NAME, :GRID_NAME, :COL_NAME, :EN, 1) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-end^
-set term ; ^
-commit;
-execute procedure TMP_8800_TEXT('fDIC_CLIENT_EDITOR', 'tsAdditionally', 'Додатково', 'Additionally');
-execute procedure TMP_8800_TEXT('fDIC_CLIENT_EDITOR', 'tsIdentification', 'Ідентифікаційні дані', 'Identification data');
-execute procedure TMP_8800_TEXT('fDIC_CLIENT_EDITOR', 'tsPhones', 'Телефони', 'Phones');
-execute procedure TMP_8800_TEXT('fDIC_CLIENT_EDITOR', 'tsPhotos', 'Фото', 'Photos');
-execute procedure TMP_8800_TEXT('fDIC_CLIENT_EDITOR', 'tsCarNumbers', 'Номери авто', 'Car numbers');
-execute procedure TMP_8800_TEXT('fDIC_CLIENT_EDITOR', 'tsAvalibService', 'Доступні послуги', 'Avalib Service');
-execute procedure TMP_8800_TEXT('fDIC_CLIENT_EDITOR', 'lCONTRAGENT', 'Пов’язаний контрагент', 'Linked counterparty');
-execute procedure TMP_8800_TEXT('fDIC_CLIENT_EDITOR', 'lPHOTO', 'Фото', 'Photo');
-execute procedure TMP_8800_TEXT('fDIC_PHOTOMAT_EDITOR', 'fDIC_PHOTOMAT_EDITOR', 'Фото', 'Photo');
-execute procedure TMP_8800_TEXT('fDIC_PHOTOMAT_EDITOR', 'lDATE_', 'Дата', 'Date');
-execute procedure TMP_8800_TEXT('fDIC_PHOTOMAT_EDITOR', 'lDESCR', 'Опис', 'Description');
-execute procedure TMP_8800_TEXT('fDIC_CAR_NUMBER', 'fDIC_CAR_NUMBER', 'Номер авто', 'Car number');
-execute procedure TMP_8800_TEXT('fDIC_CAR_NUMBER', 'lNUMBER', 'Номер', 'Number');
-execute procedure TMP_8800_COLUMN('fDIC_CLIENT_EDITOR', 'frPhotos', 'DATE_', 'Дата', 'Date');
-execute procedure TMP_8800_COLUMN('fDIC_CLIENT_EDITOR', 'frPhotos', 'DESCR', 'Опис', 'Description');
-execute procedure TMP_8800_COLUMN('fDIC_CLIENT_EDITOR', 'frCarNumbers', 'NUMBER', 'Номер', 'Number');
-execute procedure TMP_8800_COLUMN('fDIC_CLIENT_EDITOR', 'frAvalibServ', 'NAME', 'Послуга', 'Service');
-execute procedure TMP_8800_COLUMN('fDIC_CLIENT_EDITOR', 'frAvalibServ', 'CNT', 'Залишок', 'Units left');
-commit;
-drop procedure TMP_8800_TEXT;
-drop procedure TMP_8800_COLUMN;
+execute procedure LNG_TEXT_SET('fDIC_CLIENT_EDITOR', 'tsAdditionally', 'Додатково', 'Additionally');
+execute procedure LNG_TEXT_SET('fDIC_CLIENT_EDITOR', 'tsIdentification', 'Ідентифікаційні дані', 'Identification data');
+execute procedure LNG_TEXT_SET('fDIC_CLIENT_EDITOR', 'tsPhones', 'Телефони', 'Phones');
+execute procedure LNG_TEXT_SET('fDIC_CLIENT_EDITOR', 'tsPhotos', 'Фото', 'Photos');
+execute procedure LNG_TEXT_SET('fDIC_CLIENT_EDITOR', 'tsCarNumbers', 'Номери авто', 'Car numbers');
+execute procedure LNG_TEXT_SET('fDIC_CLIENT_EDITOR', 'tsAvalibService', 'Доступні послуги', 'Avalib Service');
+execute procedure LNG_TEXT_SET('fDIC_CLIENT_EDITOR', 'lCONTRAGENT', 'Пов’язаний контрагент', 'Linked counterparty');
+execute procedure LNG_TEXT_SET('fDIC_CLIENT_EDITOR', 'lPHOTO', 'Фото', 'Photo');
+execute procedure LNG_TEXT_SET('fDIC_PHOTOMAT_EDITOR', 'fDIC_PHOTOMAT_EDITOR', 'Фото', 'Photo');
+execute procedure LNG_TEXT_SET('fDIC_PHOTOMAT_EDITOR', 'lDATE_', 'Дата', 'Date');
+execute procedure LNG_TEXT_SET('fDIC_PHOTOMAT_EDITOR', 'lDESCR', 'Опис', 'Description');
+execute procedure LNG_TEXT_SET('fDIC_CAR_NUMBER', 'fDIC_CAR_NUMBER', 'Номер авто', 'Car number');
+execute procedure LNG_TEXT_SET('fDIC_CAR_NUMBER', 'lNUMBER', 'Номер', 'Number');
+execute procedure LNG_COLUMN_SET('fDIC_CLIENT_EDITOR', 'frPhotos', 'DATE_', 'Дата', 'Date');
+execute procedure LNG_COLUMN_SET('fDIC_CLIENT_EDITOR', 'frPhotos', 'DESCR', 'Опис', 'Description');
+execute procedure LNG_COLUMN_SET('fDIC_CLIENT_EDITOR', 'frCarNumbers', 'NUMBER', 'Номер', 'Number');
+execute procedure LNG_COLUMN_SET('fDIC_CLIENT_EDITOR', 'frAvalibServ', 'NAME', 'Послуга', 'Service');
+execute procedure LNG_COLUMN_SET('fDIC_CLIENT_EDITOR', 'frAvalibServ', 'CNT', 'Залишок', 'Units left');
 commit;

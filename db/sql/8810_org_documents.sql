@@ -50,36 +50,14 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_OR
 'select L.ORG_ID, L.CLIENT_ID as ID, C.CODE_NAME from DIC_ORG_CLIENT L join DIC_CLIENT C on C.ID = L.CLIENT_ID where L.ORG_ID = :ORG_ID and L.CLIENT_ID = :ID');
 commit;
 
-set term ^ ;
-create procedure TMP_8810_TEXT (FORM_NAME varchar(63), CONTROL_NAME varchar(63), UK varchar(250), EN varchar(250))
-as
-begin
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, :FORM_NAME, :CONTROL_NAME, :UK)
-        matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, :FORM_NAME, :CONTROL_NAME, :EN)
-        matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-end^
-create procedure TMP_8810_COLUMN (FORM_NAME varchar(63), GRID_NAME varchar(63), COL_NAME varchar(63), UK varchar(250), EN varchar(250))
-as
-begin
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
-        values (1, :FORM_NAME, :GRID_NAME, :COL_NAME, :UK, 1) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
-        values (2, :FORM_NAME, :GRID_NAME, :COL_NAME, :EN, 1) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-end^
-set term ; ^
-commit;
-execute procedure TMP_8810_TEXT('fDIC_ORG_EDITOR', 'tsClients', 'Клієнти', 'Clients');
-execute procedure TMP_8810_TEXT('fDIC_ORG_EDITOR', 'tsDocuments', 'Документи', 'Documents');
-execute procedure TMP_8810_TEXT('fDIC_ORG_DOCUMENTS_EDITOR', 'fDIC_ORG_DOCUMENTS_EDITOR', 'Документ', 'Document');
-execute procedure TMP_8810_TEXT('fDIC_ORG_DOCUMENTS_EDITOR', 'lDOCUMENT_ID', 'Документ', 'Document');
-execute procedure TMP_8810_TEXT('fDIC_ORG_DOCUMENTS_EDITOR', 'lDATE_EXPIRE', 'Дійсний до', 'Date Expire');
-execute procedure TMP_8810_TEXT('fDIC_ORG_DOCUMENTS_EDITOR', 'lDESCR', 'Опис', 'Description');
-execute procedure TMP_8810_COLUMN('fDIC_ORG_EDITOR', 'frDocuments', 'DOCUMENT_NAME', 'Документ', 'Document');
-execute procedure TMP_8810_COLUMN('fDIC_ORG_EDITOR', 'frDocuments', 'DATE_EXPIRE', 'Дійсний до', 'Date Expire');
-execute procedure TMP_8810_COLUMN('fDIC_ORG_EDITOR', 'frDocuments', 'DESCR', 'Опис', 'Description');
-execute procedure TMP_8810_COLUMN('fDIC_ORG_EDITOR', 'frClients', 'CODE_NAME', 'Клієнт', 'Client');
-commit;
-drop procedure TMP_8810_TEXT;
-drop procedure TMP_8810_COLUMN;
+execute procedure LNG_TEXT_SET('fDIC_ORG_EDITOR', 'tsClients', 'Клієнти', 'Clients');
+execute procedure LNG_TEXT_SET('fDIC_ORG_EDITOR', 'tsDocuments', 'Документи', 'Documents');
+execute procedure LNG_TEXT_SET('fDIC_ORG_DOCUMENTS_EDITOR', 'fDIC_ORG_DOCUMENTS_EDITOR', 'Документ', 'Document');
+execute procedure LNG_TEXT_SET('fDIC_ORG_DOCUMENTS_EDITOR', 'lDOCUMENT_ID', 'Документ', 'Document');
+execute procedure LNG_TEXT_SET('fDIC_ORG_DOCUMENTS_EDITOR', 'lDATE_EXPIRE', 'Дійсний до', 'Date Expire');
+execute procedure LNG_TEXT_SET('fDIC_ORG_DOCUMENTS_EDITOR', 'lDESCR', 'Опис', 'Description');
+execute procedure LNG_COLUMN_SET('fDIC_ORG_EDITOR', 'frDocuments', 'DOCUMENT_NAME', 'Документ', 'Document');
+execute procedure LNG_COLUMN_SET('fDIC_ORG_EDITOR', 'frDocuments', 'DATE_EXPIRE', 'Дійсний до', 'Date Expire');
+execute procedure LNG_COLUMN_SET('fDIC_ORG_EDITOR', 'frDocuments', 'DESCR', 'Опис', 'Description');
+execute procedure LNG_COLUMN_SET('fDIC_ORG_EDITOR', 'frClients', 'CODE_NAME', 'Клієнт', 'Client');
 commit;

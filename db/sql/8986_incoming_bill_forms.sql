@@ -35,105 +35,73 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_BI
 'delete from JOR_BILL_IN_DT where ID = :OLD_ID');
 commit;
 
-set term ^ ;
-create procedure TMP_8986_MSG (MSG_ID varchar(100), UK varchar(1000), EN varchar(1000))
-as
-begin
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, :MSG_ID, :UK) matching (LNG_ID, MSG_ID);
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, :MSG_ID, :EN) matching (LNG_ID, MSG_ID);
-end^
-create procedure TMP_8986_TEXT (FORM_NAME varchar(63), CONTROL_NAME varchar(63), UK varchar(250), EN varchar(250),
-    UK_ITEMS varchar(1000) = null, EN_ITEMS varchar(1000) = null)
-as
-begin
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS) values (1, :FORM_NAME,
-        :CONTROL_NAME, :UK, :UK_ITEMS) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS) values (2, :FORM_NAME,
-        :CONTROL_NAME, :EN, :EN_ITEMS) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-end^
-/* A column without titles is a key the grid never shows; one with titles is shown unless
-   VISIBLE is 0, and then a user may still show it from the grid's column list. */
-create procedure TMP_8986_COLUMN (GRID_NAME varchar(63), COL_NAME varchar(63), UK varchar(250), EN varchar(250),
-                                  VISIBLE smallint = 1)
-as
-begin
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
-        values (1, 'fJOR_BILL_IN', :GRID_NAME, :COL_NAME, coalesce(:UK, :COL_NAME), iif(:EN is null, 0, :VISIBLE))
-        matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
-        values (2, 'fJOR_BILL_IN', :GRID_NAME, :COL_NAME, coalesce(:EN, :COL_NAME), iif(:EN is null, 0, :VISIBLE))
-        matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-end^
-set term ; ^
-commit;
-
-execute procedure TMP_8986_MSG('billincntzero', 'Кількість не може дорівнювати нулю.', 'The count cannot be 0.');
-execute procedure TMP_8986_MSG('errorcnt', 'Неправильна кількість.', 'The count is wrong.');
-execute procedure TMP_8986_MSG('goodnotfoundindocument', 'Товару немає в документі (', 'The goods is not in the document (');
-execute procedure TMP_8986_MSG('reupallassigneddocs', 'Від накладної залежать пізніші документи. Перепровести їх?',
+execute procedure LNG_MESSAGE_SET('billincntzero', 'Кількість не може дорівнювати нулю.', 'The count cannot be 0.');
+execute procedure LNG_MESSAGE_SET('errorcnt', 'Неправильна кількість.', 'The count is wrong.');
+execute procedure LNG_MESSAGE_SET('goodnotfoundindocument', 'Товару немає в документі (', 'The goods is not in the document (');
+execute procedure LNG_MESSAGE_SET('reupallassigneddocs', 'Від накладної залежать пізніші документи. Перепровести їх?',
     'Later documents depend on the bill. Re-post them?');
-execute procedure TMP_8986_MSG('billinisinventory', 'Накладну створено актом інвентаризації, її не оплачують.',
+execute procedure LNG_MESSAGE_SET('billinisinventory', 'Накладну створено актом інвентаризації, її не оплачують.',
     'The bill was made by an inventory act and is not paid.');
-execute procedure TMP_8986_MSG('biisfixed', 'Накладну проведено. Продовжити?', 'The bill is posted. Go on?');
-execute procedure TMP_8986_MSG('billinisposted', 'Накладну проведено: її рядки, склад і дату не змінюють.',
+execute procedure LNG_MESSAGE_SET('biisfixed', 'Накладну проведено. Продовжити?', 'The bill is posted. Go on?');
+execute procedure LNG_MESSAGE_SET('billinisposted', 'Накладну проведено: її рядки, склад і дату не змінюють.',
     'The bill is posted: its lines, stock and date do not change.');
-execute procedure TMP_8986_MSG('billinpostedinsert', 'Нову накладну створюють непроведеною.',
+execute procedure LNG_MESSAGE_SET('billinpostedinsert', 'Нову накладну створюють непроведеною.',
     'A new bill is made open.');
-execute procedure TMP_8986_MSG('billinbatchused', 'З партії накладної вже взято товар: провести її назад не можна.',
+execute procedure LNG_MESSAGE_SET('billinbatchused', 'З партії накладної вже взято товар: провести її назад не можна.',
     'Goods were taken from a batch of the bill: it cannot be unposted.');
-execute procedure TMP_8986_MSG('billinnosubdivision', 'У накладній не вказано склад.', 'The bill names no stock.');
-execute procedure TMP_8986_MSG('wrongdocstate', 'Неправильний стан документа.', 'Wrong document state.');
-execute procedure TMP_8986_MSG('newpricedatetime', 'Нові ціни діють з', 'The new prices hold from');
-execute procedure TMP_8986_MSG('goodidnull', 'Не вибрано товар.', 'No goods is chosen.');
+execute procedure LNG_MESSAGE_SET('billinnosubdivision', 'У накладній не вказано склад.', 'The bill names no stock.');
+execute procedure LNG_MESSAGE_SET('wrongdocstate', 'Неправильний стан документа.', 'Wrong document state.');
+execute procedure LNG_MESSAGE_SET('newpricedatetime', 'Нові ціни діють з', 'The new prices hold from');
+execute procedure LNG_MESSAGE_SET('goodidnull', 'Не вибрано товар.', 'No goods is chosen.');
 
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN', 'fJOR_BILL_IN', 'Прибуткові накладні', 'Incoming bills');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN', 'acPayCash', 'Готівкою', 'Cash');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN', 'acPayBank', 'Через банк', 'Bank');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN', 'miPay', 'Оплатити', 'Pay');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN', 'acAutoCalcOutPrices', 'Автоматичні ціни продажу', 'Automatic out prices');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN', 'acDocsReupAllByDoc', 'Перепровести залежні документи', 'Re-post dependent documents');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN', 'acScanModePosition', 'Пошук товару сканером', 'Find goods by scanner');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN', 'acScanModeIncrement', 'Додавання товару сканером', 'Add goods by scanner');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_EDITOR', 'fJOR_BILL_IN_EDITOR', 'Прибуткова накладна', 'Incoming bill');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_EDITOR', 'lNum', 'Номер', 'Number');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_EDITOR', 'lNumEx', 'Номер постачальника', 'Supplier number');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_EDITOR', 'lDateTime', 'Дата', 'Date');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_EDITOR', 'lContragent', 'Контрагент', 'Contragent');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_EDITOR', 'edContragentType', null, null, 'Організація
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN', 'fJOR_BILL_IN', 'Прибуткові накладні', 'Incoming bills');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN', 'acPayCash', 'Готівкою', 'Cash');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN', 'acPayBank', 'Через банк', 'Bank');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN', 'miPay', 'Оплатити', 'Pay');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN', 'acAutoCalcOutPrices', 'Автоматичні ціни продажу', 'Automatic out prices');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN', 'acDocsReupAllByDoc', 'Перепровести залежні документи', 'Re-post dependent documents');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN', 'acScanModePosition', 'Пошук товару сканером', 'Find goods by scanner');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN', 'acScanModeIncrement', 'Додавання товару сканером', 'Add goods by scanner');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_EDITOR', 'fJOR_BILL_IN_EDITOR', 'Прибуткова накладна', 'Incoming bill');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_EDITOR', 'lNum', 'Номер', 'Number');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_EDITOR', 'lNumEx', 'Номер постачальника', 'Supplier number');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_EDITOR', 'lDateTime', 'Дата', 'Date');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_EDITOR', 'lContragent', 'Контрагент', 'Contragent');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_EDITOR', 'edContragentType', null, null, 'Організація
 Працівник', 'Org
 Employee');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_EDITOR', 'lOrgAdd', 'Додаткова організація', 'Additional organisation');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_EDITOR', 'lSubdivision', 'Склад', 'Stock');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_EDITOR', 'lCENTER_RESPONSIBLE_ID', 'Центр відповідальності', 'Center Responsible');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_EDITOR', 'lEMPLOYEE_ID', 'Прийняв', 'Received by');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_EDITOR', 'lPOSTPONEMENT', 'Відстрочка до', 'Grace Period');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_EDITOR', 'chbIS_TAX_IN', 'З ПДВ', 'Tax In');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_EDITOR', 'chbIS_RETURN', 'Повернення', 'Return');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_EDITOR', 'lDescr', 'Опис', 'Description');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_EDITOR', 'lSum', 'Сума', 'Sum');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_EDITOR', 'lSUM_TAX', 'Сума ПДВ', 'Tax sum');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_EDITOR', 'lSUM_WITHOUT_TAX', 'Сума без ПДВ', 'Sum without tax');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_DET_EDITOR', 'fJOR_BILL_IN_DET_EDITOR', 'Рядок прибуткової накладної', 'Incoming bill line');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_DET_EDITOR', 'lBarcode', 'Штрихкод', 'Barcode');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_DET_EDITOR', 'lGOODS_ID', 'Товар', 'Goods');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_DET_EDITOR', 'lUNIT_ID', 'Одиниця', 'Unit');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_DET_EDITOR', 'lCnt', 'Кількість', 'Count');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_DET_EDITOR', 'lPrice', 'Ціна без ПДВ', 'Price');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_DET_EDITOR', 'lSUM', 'Сума без ПДВ', 'Sum');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_DET_EDITOR', 'lWithTax', 'Ціна з ПДВ', 'Price with tax');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_DET_EDITOR', 'lTax', 'ПДВ, %', 'Tax %');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_DET_EDITOR', 'lOriginPrice', 'Базова ціна', 'Base');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_DET_EDITOR', 'lSumWithTax', 'Сума з ПДВ', 'Sum with tax');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_DET_EDITOR', 'lSumTax', 'Сума ПДВ', 'Tax sum');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_DET_EDITOR', 'lSumBase', 'Базова сума', 'Base sum');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_DET_EDITOR', 'lSumDisc', 'Знижка', 'Discount sum');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_DET_EDITOR', 'gpOutPrice', 'Ціна продажу', 'Out Price');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_DET_EDITOR', 'lOutPrice', 'Ціна продажу', 'Out Price');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_DET_EDITOR', 'lPercent', 'Націнка, %', 'Markup %');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_DET_EDITOR', 'lRecommPerc', 'Рекомендована, %', 'Recommended %');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_DET_EDITOR', 'lRecomPrice', 'Рекомендована ціна', 'Recommended price');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_FILTER_EDITOR', 'lPAY_TYPE', 'Оплата', 'Pay State');
-execute procedure TMP_8986_TEXT('fJOR_BILL_IN_FILTER_EDITOR', 'cbPAY_TYPE', null, null, 'Усі->null
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_EDITOR', 'lOrgAdd', 'Додаткова організація', 'Additional organisation');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_EDITOR', 'lSubdivision', 'Склад', 'Stock');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_EDITOR', 'lCENTER_RESPONSIBLE_ID', 'Центр відповідальності', 'Center Responsible');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_EDITOR', 'lEMPLOYEE_ID', 'Прийняв', 'Received by');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_EDITOR', 'lPOSTPONEMENT', 'Відстрочка до', 'Grace Period');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_EDITOR', 'chbIS_TAX_IN', 'З ПДВ', 'Tax In');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_EDITOR', 'chbIS_RETURN', 'Повернення', 'Return');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_EDITOR', 'lDescr', 'Опис', 'Description');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_EDITOR', 'lSum', 'Сума', 'Sum');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_EDITOR', 'lSUM_TAX', 'Сума ПДВ', 'Tax sum');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_EDITOR', 'lSUM_WITHOUT_TAX', 'Сума без ПДВ', 'Sum without tax');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_DET_EDITOR', 'fJOR_BILL_IN_DET_EDITOR', 'Рядок прибуткової накладної', 'Incoming bill line');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_DET_EDITOR', 'lBarcode', 'Штрихкод', 'Barcode');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_DET_EDITOR', 'lGOODS_ID', 'Товар', 'Goods');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_DET_EDITOR', 'lUNIT_ID', 'Одиниця', 'Unit');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_DET_EDITOR', 'lCnt', 'Кількість', 'Count');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_DET_EDITOR', 'lPrice', 'Ціна без ПДВ', 'Price');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_DET_EDITOR', 'lSUM', 'Сума без ПДВ', 'Sum');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_DET_EDITOR', 'lWithTax', 'Ціна з ПДВ', 'Price with tax');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_DET_EDITOR', 'lTax', 'ПДВ, %', 'Tax %');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_DET_EDITOR', 'lOriginPrice', 'Базова ціна', 'Base');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_DET_EDITOR', 'lSumWithTax', 'Сума з ПДВ', 'Sum with tax');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_DET_EDITOR', 'lSumTax', 'Сума ПДВ', 'Tax sum');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_DET_EDITOR', 'lSumBase', 'Базова сума', 'Base sum');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_DET_EDITOR', 'lSumDisc', 'Знижка', 'Discount sum');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_DET_EDITOR', 'gpOutPrice', 'Ціна продажу', 'Out Price');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_DET_EDITOR', 'lOutPrice', 'Ціна продажу', 'Out Price');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_DET_EDITOR', 'lPercent', 'Націнка, %', 'Markup %');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_DET_EDITOR', 'lRecommPerc', 'Рекомендована, %', 'Recommended %');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_DET_EDITOR', 'lRecomPrice', 'Рекомендована ціна', 'Recommended price');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_FILTER_EDITOR', 'lPAY_TYPE', 'Оплата', 'Pay State');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_BILL_IN_FILTER_EDITOR', 'cbPAY_TYPE', null, null, 'Усі->null
 Не сплачені->0
 Сплачені частково->1
 Сплачені повністю->2', 'All->null
@@ -141,55 +109,54 @@ NO Payed->0
 Half Payed->1
 All Payed->2');
 
-execute procedure TMP_8986_COLUMN('frMaster', 'NUM', 'Номер', 'Number');
-execute procedure TMP_8986_COLUMN('frMaster', 'SUPPLIER_NUM', 'Номер постачальника', 'Supplier number');
-execute procedure TMP_8986_COLUMN('frMaster', 'DATE_TIME', 'Дата', 'Date');
-execute procedure TMP_8986_COLUMN('frMaster', 'SUBDIVISION', 'Склад', 'Stock');
-execute procedure TMP_8986_COLUMN('frMaster', 'CONTRAGENT', 'Постачальник', 'Supplier');
-execute procedure TMP_8986_COLUMN('frMaster', 'DOC_SUM', 'Сума', 'Sum');
-execute procedure TMP_8986_COLUMN('frMaster', 'SUM_WITHOUT_TAX', 'Без ПДВ', 'Without tax');
-execute procedure TMP_8986_COLUMN('frMaster', 'SUM_TAX', 'ПДВ', 'Tax');
-execute procedure TMP_8986_COLUMN('frMaster', 'REST_SUM', 'До сплати', 'Unpaid');
-execute procedure TMP_8986_COLUMN('frMaster', 'POSTPONEMENT', 'Сплатити до', 'Due');
-execute procedure TMP_8986_COLUMN('frMaster', 'DESCR', 'Опис', 'Description');
-execute procedure TMP_8986_COLUMN('frMaster', 'ID', null, null);
-execute procedure TMP_8986_COLUMN('frMaster', 'GRP_ID', null, null);
-execute procedure TMP_8986_COLUMN('frMaster', 'DOC_STATE', null, null);
-execute procedure TMP_8986_COLUMN('frMaster', 'SUBDIVISION_ID', null, null);
-execute procedure TMP_8986_COLUMN('frMaster', 'CONTRAGENT_TYPE_ID', null, null);
-execute procedure TMP_8986_COLUMN('frMaster', 'CONTRAGENT_ID', null, null);
-execute procedure TMP_8986_COLUMN('frMaster', 'PAY_TYPE', 'Стан оплати', 'Pay state', 0);
-execute procedure TMP_8986_COLUMN('frMaster', 'IS_TAX_IN', 'Ціни з ПДВ', 'Prices with tax', 0);
-execute procedure TMP_8986_COLUMN('frMaster', 'IS_RETURN', 'Повернення', 'Return', 0);
-execute procedure TMP_8986_COLUMN('frMaster', 'CENTER_RESPONSIBLE_ID', null, null);
-execute procedure TMP_8986_COLUMN('frMaster', 'RECV_EMPLOYEE_ID', null, null);
-execute procedure TMP_8986_COLUMN('frMaster', 'AF1_ID', null, null);
-execute procedure TMP_8986_COLUMN('frMaster', 'ADD_ORG_ID', null, null);
-execute procedure TMP_8986_COLUMN('frMaster', 'INVENTORY_ACT_ID', null, null);
-execute procedure TMP_8986_COLUMN('frMaster', 'AUTOCALC_DATE_TIME', 'Ціни продажу пораховано', 'Out prices computed', 0);
-execute procedure TMP_8986_COLUMN('frDetail', 'GOODS_NAME', 'Товар', 'Goods');
-execute procedure TMP_8986_COLUMN('frDetail', 'UNIT_NAME', 'Од.', 'Unit');
-execute procedure TMP_8986_COLUMN('frDetail', 'CNT', 'Кількість', 'Count');
-execute procedure TMP_8986_COLUMN('frDetail', 'PRICE_WITH_TAX', 'Ціна з ПДВ', 'Price with tax');
-execute procedure TMP_8986_COLUMN('frDetail', 'PRICE', 'Ціна', 'Price');
-execute procedure TMP_8986_COLUMN('frDetail', 'TAX', 'ПДВ, %', 'Tax %');
-execute procedure TMP_8986_COLUMN('frDetail', 'SUM_WITH_TAX', 'Сума з ПДВ', 'Sum with tax');
-execute procedure TMP_8986_COLUMN('frDetail', 'ROW_SUM', 'Сума', 'Sum');
-execute procedure TMP_8986_COLUMN('frDetail', 'SUM_TAX', 'ПДВ', 'Tax sum');
-execute procedure TMP_8986_COLUMN('frDetail', 'SUM_DISC', 'Знижка', 'Discount');
-execute procedure TMP_8986_COLUMN('frDetail', 'ID', null, null);
-execute procedure TMP_8986_COLUMN('frDetail', 'HD_ID', null, null);
-execute procedure TMP_8986_COLUMN('frDetail', 'GOODS_ID', null, null);
-execute procedure TMP_8986_COLUMN('frDetail', 'UNIT_ID', null, null);
-execute procedure TMP_8986_COLUMN('frDetail', 'PRICE_BASE', 'Базова ціна', 'Base price', 0);
-execute procedure TMP_8986_COLUMN('frDetail', 'SUM_BASE', 'Базова сума', 'Base sum', 0);
-execute procedure TMP_8986_COLUMN('frDetail', 'OUT_PRICE', 'Ціна продажу', 'Out price', 0);
-execute procedure TMP_8986_COLUMN('frDetail', 'PERCENT', 'Націнка, %', 'Markup %', 0);
-execute procedure TMP_8986_COLUMN('frDetail', 'RECOMM_PERCENT', 'Рекомендована націнка, %', 'Recommended markup %', 0);
-execute procedure TMP_8986_COLUMN('frDetail', 'RECOMM_OUT_PRICE', 'Рекомендована ціна', 'Recommended price', 0);
-execute procedure TMP_8986_COLUMN('frDetail', 'IS_EDITED', 'Змінено вручну', 'Edited by hand', 0);
-commit;
-drop procedure TMP_8986_MSG;
-drop procedure TMP_8986_TEXT;
-drop procedure TMP_8986_COLUMN;
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frMaster', 'NUM', 'Номер', 'Number');
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frMaster', 'SUPPLIER_NUM', 'Номер постачальника', 'Supplier number');
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frMaster', 'DATE_TIME', 'Дата', 'Date');
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frMaster', 'SUBDIVISION', 'Склад', 'Stock');
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frMaster', 'CONTRAGENT', 'Постачальник', 'Supplier');
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frMaster', 'DOC_SUM', 'Сума', 'Sum');
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frMaster', 'SUM_WITHOUT_TAX', 'Без ПДВ', 'Without tax');
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frMaster', 'SUM_TAX', 'ПДВ', 'Tax');
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frMaster', 'REST_SUM', 'До сплати', 'Unpaid');
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frMaster', 'POSTPONEMENT', 'Сплатити до', 'Due');
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frMaster', 'DESCR', 'Опис', 'Description');
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frMaster', 'ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frMaster', 'GRP_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frMaster', 'DOC_STATE', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frMaster', 'SUBDIVISION_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frMaster', 'CONTRAGENT_TYPE_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frMaster', 'CONTRAGENT_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frMaster', 'PAY_TYPE', 'Стан оплати', 'Pay state', 0);
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frMaster', 'IS_TAX_IN', 'Ціни з ПДВ', 'Prices with tax', 0);
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frMaster', 'IS_RETURN', 'Повернення', 'Return', 0);
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frMaster', 'CENTER_RESPONSIBLE_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frMaster', 'RECV_EMPLOYEE_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frMaster', 'AF1_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frMaster', 'ADD_ORG_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frMaster', 'INVENTORY_ACT_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frMaster', 'AUTOCALC_DATE_TIME', 'Ціни продажу пораховано',
+    'Out prices computed', 0);
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frDetail', 'GOODS_NAME', 'Товар', 'Goods');
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frDetail', 'UNIT_NAME', 'Од.', 'Unit');
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frDetail', 'CNT', 'Кількість', 'Count');
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frDetail', 'PRICE_WITH_TAX', 'Ціна з ПДВ', 'Price with tax');
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frDetail', 'PRICE', 'Ціна', 'Price');
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frDetail', 'TAX', 'ПДВ, %', 'Tax %');
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frDetail', 'SUM_WITH_TAX', 'Сума з ПДВ', 'Sum with tax');
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frDetail', 'ROW_SUM', 'Сума', 'Sum');
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frDetail', 'SUM_TAX', 'ПДВ', 'Tax sum');
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frDetail', 'SUM_DISC', 'Знижка', 'Discount');
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frDetail', 'ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frDetail', 'HD_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frDetail', 'GOODS_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frDetail', 'UNIT_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frDetail', 'PRICE_BASE', 'Базова ціна', 'Base price', 0);
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frDetail', 'SUM_BASE', 'Базова сума', 'Base sum', 0);
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frDetail', 'OUT_PRICE', 'Ціна продажу', 'Out price', 0);
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frDetail', 'PERCENT', 'Націнка, %', 'Markup %', 0);
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frDetail', 'RECOMM_PERCENT', 'Рекомендована націнка, %',
+    'Recommended markup %', 0);
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frDetail', 'RECOMM_OUT_PRICE', 'Рекомендована ціна',
+    'Recommended price', 0);
+execute procedure LNG_COLUMN_SET('fJOR_BILL_IN', 'frDetail', 'IS_EDITED', 'Змінено вручну', 'Edited by hand', 0);
 commit;

@@ -113,58 +113,37 @@ end^
 set term ; ^
 commit;
 
-set term ^ ;
-create procedure TMP_HT_JOR_COLUMN (GRID_NAME varchar(63), COL_NAME varchar(63), UK varchar(250), EN varchar(250))
-as
-begin
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE)
-        values (1, 'fJOR_HT_RESERVATION', :GRID_NAME, :COL_NAME, :UK) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE)
-        values (2, 'fJOR_HT_RESERVATION', :GRID_NAME, :COL_NAME, :EN) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-end^
-set term ; ^
-execute procedure TMP_HT_JOR_COLUMN('frMaster', 'NUM', 'Номер', 'Number');
-execute procedure TMP_HT_JOR_COLUMN('frMaster', 'DATE_TIME', 'Дата заявки', 'Applied');
-execute procedure TMP_HT_JOR_COLUMN('frMaster', 'DESCR', 'Опис', 'Description');
-execute procedure TMP_HT_JOR_COLUMN('frMaster', 'CLIENT', 'Заявник', 'Applicant');
-execute procedure TMP_HT_JOR_COLUMN('frMaster', 'PAYER_NAME', 'Платник', 'Payer');
-execute procedure TMP_HT_JOR_COLUMN('frDetail', 'STATUS', 'Стан', 'Status');
-execute procedure TMP_HT_JOR_COLUMN('frDetail', 'CLIENT', 'Гість', 'Guest');
-execute procedure TMP_HT_JOR_COLUMN('frDetail', 'ROOM_NAME', 'Номер', 'Room');
-execute procedure TMP_HT_JOR_COLUMN('frDetail', 'PLAN_START_DATE', 'Заїзд', 'Arrival');
-execute procedure TMP_HT_JOR_COLUMN('frDetail', 'PLAN_STOP_DATE', 'Виїзд', 'Departure');
-execute procedure TMP_HT_JOR_COLUMN('frDetail', 'CNT_ADULT', 'Дорослих', 'Adults');
-execute procedure TMP_HT_JOR_COLUMN('frDetail', 'CNT_KID', 'Дітей', 'Children');
-execute procedure TMP_HT_JOR_COLUMN('frDetail', 'CNT_ADD_ADULT', 'Дорослих на дод. місцях', 'Adults on extra beds');
-execute procedure TMP_HT_JOR_COLUMN('frDetail', 'CNT_ADD_KID', 'Дітей на дод. місцях', 'Children on extra beds');
-execute procedure TMP_HT_JOR_COLUMN('frDetail', 'CNT_KID_F', 'Дітей без місця', 'Children without a bed');
-execute procedure TMP_HT_JOR_COLUMN('frDetail', 'DESCR', 'Опис', 'Description');
-execute procedure TMP_HT_JOR_COLUMN('frMaster', 'AGENT_TYPE', 'Вид агента', 'Agent kind');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION', 'frMaster', 'NUM', 'Номер', 'Number');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION', 'frMaster', 'DATE_TIME', 'Дата заявки', 'Applied');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION', 'frMaster', 'DESCR', 'Опис', 'Description');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION', 'frMaster', 'CLIENT', 'Заявник', 'Applicant');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION', 'frMaster', 'PAYER_NAME', 'Платник', 'Payer');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION', 'frDetail', 'STATUS', 'Стан', 'Status');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION', 'frDetail', 'CLIENT', 'Гість', 'Guest');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION', 'frDetail', 'ROOM_NAME', 'Номер', 'Room');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION', 'frDetail', 'PLAN_START_DATE', 'Заїзд', 'Arrival');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION', 'frDetail', 'PLAN_STOP_DATE', 'Виїзд', 'Departure');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION', 'frDetail', 'CNT_ADULT', 'Дорослих', 'Adults');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION', 'frDetail', 'CNT_KID', 'Дітей', 'Children');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION', 'frDetail', 'CNT_ADD_ADULT', 'Дорослих на дод. місцях',
+    'Adults on extra beds');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION', 'frDetail', 'CNT_ADD_KID', 'Дітей на дод. місцях',
+    'Children on extra beds');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION', 'frDetail', 'CNT_KID_F', 'Дітей без місця',
+    'Children without a bed');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION', 'frDetail', 'DESCR', 'Опис', 'Description');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION', 'frMaster', 'AGENT_TYPE', 'Вид агента', 'Agent kind');
 commit;
-drop procedure TMP_HT_JOR_COLUMN;
+execute procedure LNG_TEXT_SET('fJOR_HT_RESERVATION_EDITOR', 'fJOR_HT_RESERVATION_EDITOR', 'Бронювання', 'Reservation');
+execute procedure LNG_TEXT_SET('fJOR_HT_RESERVATION_EDITOR', 'lNum', 'Номер', 'Number');
+execute procedure LNG_TEXT_SET('fJOR_HT_RESERVATION_EDITOR', 'lDATE_TIME', 'Дата заявки', 'Date of application');
+execute procedure LNG_TEXT_SET('fJOR_HT_RESERVATION_EDITOR', 'lDESCR', 'Опис', 'Description');
+execute procedure LNG_TEXT_SET('fJOR_HT_RESERVATION_EDITOR', 'lPayer', 'Платник', 'Payer');
+execute procedure LNG_TEXT_SET('fJOR_HT_RESERVATION_EDITOR', 'lAgent', 'Агент', 'Agent');
+execute procedure LNG_TEXT_SET('fJOR_HT_RESERVATION_FILTER_EDITOR', 'fJOR_HT_RESERVATION_FILTER_EDITOR', 'Фільтр бронювань', 'Reservations filter');
+execute procedure LNG_TEXT_SET('fJOR_HT_RESERVATION_FILTER_EDITOR', 'lNAME', 'Назва', 'Name');
+execute procedure LNG_TEXT_SET('fJOR_HT_RESERVATION_FILTER_EDITOR', 'lDate', 'Дата заявки з / по', 'Applied from / to');
 commit;
-
-set term ^ ;
-create procedure TMP_HT_JOR_TEXT (FORM_NAME varchar(63), CONTROL_NAME varchar(63), UK varchar(1000), EN varchar(1000))
-as
-begin
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
-        values (1, :FORM_NAME, :CONTROL_NAME, :UK) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
-        values (2, :FORM_NAME, :CONTROL_NAME, :EN) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-end^
-set term ; ^
-execute procedure TMP_HT_JOR_TEXT('fJOR_HT_RESERVATION_EDITOR', 'fJOR_HT_RESERVATION_EDITOR', 'Бронювання', 'Reservation');
-execute procedure TMP_HT_JOR_TEXT('fJOR_HT_RESERVATION_EDITOR', 'lNum', 'Номер', 'Number');
-execute procedure TMP_HT_JOR_TEXT('fJOR_HT_RESERVATION_EDITOR', 'lDATE_TIME', 'Дата заявки', 'Date of application');
-execute procedure TMP_HT_JOR_TEXT('fJOR_HT_RESERVATION_EDITOR', 'lDESCR', 'Опис', 'Description');
-execute procedure TMP_HT_JOR_TEXT('fJOR_HT_RESERVATION_EDITOR', 'lPayer', 'Платник', 'Payer');
-execute procedure TMP_HT_JOR_TEXT('fJOR_HT_RESERVATION_EDITOR', 'lAgent', 'Агент', 'Agent');
-execute procedure TMP_HT_JOR_TEXT('fJOR_HT_RESERVATION_FILTER_EDITOR', 'fJOR_HT_RESERVATION_FILTER_EDITOR', 'Фільтр бронювань', 'Reservations filter');
-execute procedure TMP_HT_JOR_TEXT('fJOR_HT_RESERVATION_FILTER_EDITOR', 'lNAME', 'Назва', 'Name');
-execute procedure TMP_HT_JOR_TEXT('fJOR_HT_RESERVATION_FILTER_EDITOR', 'lDate', 'Дата заявки з / по', 'Applied from / to');
-commit;
-drop procedure TMP_HT_JOR_TEXT;
 update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'htorg', 'Організація') matching (LNG_ID, MSG_ID);
 update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'htorg', 'Organisation') matching (LNG_ID, MSG_ID);
 update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'htemployee', 'Працівник') matching (LNG_ID, MSG_ID);

@@ -62,138 +62,110 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_CO
 'delete from DIC_COST_CARDS_PREPARE_TIME where ID = :OLD_ID');
 commit;
 
-set term ^ ;
-create procedure TMP_9111_MSG (MSG_ID varchar(100), UK varchar(1000), EN varchar(1000))
-as
-begin
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, :MSG_ID, :UK) matching (LNG_ID, MSG_ID);
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, :MSG_ID, :EN) matching (LNG_ID, MSG_ID);
-end^
-create procedure TMP_9111_TEXT (FORM_NAME varchar(63), CONTROL_NAME varchar(63), UK varchar(250), EN varchar(250))
-as
-begin
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, :FORM_NAME,
-        :CONTROL_NAME, :UK) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, :FORM_NAME,
-        :CONTROL_NAME, :EN) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-end^
-create procedure TMP_9111_COLUMN (GRID_NAME varchar(63), COL_NAME varchar(63), UK varchar(250), EN varchar(250),
-                                  VISIBLE smallint = 1)
-as
-begin
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
-        values (1, 'fDIC_COST_CARDS', :GRID_NAME, :COL_NAME, coalesce(:UK, :COL_NAME), iif(:EN is null, 0, :VISIBLE))
-        matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
-        values (2, 'fDIC_COST_CARDS', :GRID_NAME, :COL_NAME, coalesce(:EN, :COL_NAME), iif(:EN is null, 0, :VISIBLE))
-        matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-end^
-set term ; ^
-commit;
-execute procedure TMP_9111_MSG('caclusedin', 'Калькуляцію вже використано в документах: змінити чи видалити її не можна.', 'The cost card is used in documents: it cannot be changed or deleted.');
-execute procedure TMP_9111_MSG('costcardconfirm', 'Перерахувати собівартість картки?', 'Recompute the cost price of the card?');
-execute procedure TMP_9111_MSG('recalcallcostcardprice', 'Перерахувати собівартість усіх карток?', 'Recompute the cost prices of all cards?');
-execute procedure TMP_9111_MSG('costcardnoversion', 'Версії калькуляції не знайдено.', 'The version of the cost card is not found.');
-execute procedure TMP_9111_MSG('costcardnotfound', 'Калькуляційну картку не знайдено.', 'The cost card is not found.');
-execute procedure TMP_9111_MSG('normGross', 'Брутто на', 'Gross per');
-execute procedure TMP_9111_MSG('normNet', 'Нетто на', 'Net per');
-execute procedure TMP_9111_MSG('costcarddivzero', 'Кількість виходу картки дорівнює нулю: ділити на неї не можна.', 'The card makes 0 units: nothing can be divided by it.');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS', 'fDIC_COST_CARDS', 'Калькуляційні картки', 'Cost cards');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS', 'tsProduction', 'Виробництво', 'Production');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS', 'tsProcessing', 'Переробка', 'Processing');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS', 'chbShowInactive', 'Показати неактивні', 'Show inactive');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS', 'chbShowInactiveProc', 'Показати неактивні', 'Show inactive');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS', 'acCalcCostPrice', 'Перерахувати собівартість', 'Compute the cost price');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS', 'acCalcAllCostPrices', 'Перерахувати собівартість усіх', 'Compute all cost prices');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS', 'acCopyCostCard', 'Копіювати картку для товару', 'Copy the card for a goods');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS', 'acCopyDate', 'Копіювати версію', 'Copy the version');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS', 'acCopyDateProcessing', 'Копіювати версію', 'Copy the version');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_EDITOR', 'fDIC_COST_CARDS_EDITOR', 'Калькуляційна картка', 'Cost card');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_EDITOR', 'tsGeneral', 'Загальне', 'General');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_EDITOR', 'tsTechnology', 'Технологія приготування', 'Preparation Technology');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_EDITOR', 'tsCharacteristic', 'Характеристика', 'Characteristic');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_EDITOR', 'tsAdditionally', 'Додатково', 'Additionally');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_EDITOR', 'tsIndexes', 'Показники', 'Indexes');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_EDITOR', 'lNUM', 'Номер', 'Number');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_EDITOR', 'lGOODS_ID', 'Страва', 'Goods');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_EDITOR', 'lUNIT_ID', 'Одиниця', 'Unit');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_EDITOR', 'lRECIPE_COUNT', 'Вихід, одиниць', 'Recipe count');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_EDITOR', 'lACTUAL_MASS', 'Фактична маса', 'Actual mass');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_EDITOR', 'lPERCENTAGE_MARGIN', 'Націнка, %', 'Margin %');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_EDITOR', 'lAUTHOR', 'Автор', 'Author');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_EDITOR', 'lFOLDED', 'Склав', 'Composed by');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_EDITOR', 'lDESCR', 'Опис', 'Description');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_EDITOR', 'lPrepareTimes', 'Час приготування', 'Preparation times');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_EDITOR', 'lAPPEARANCE', 'Зовнішній вигляд', 'Appearance');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_EDITOR', 'lCONSISTENCY', 'Консистенція', 'Consistency');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_EDITOR', 'lSMEL_TASTE', 'Запах і смак', 'Smell and taste');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_EDITOR', 'lPHYSIC_CHEMICAL_INDEXES', 'Фізико-хімічні показники', 'Physical and chemical indexes');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_EDITOR', 'lMICROBIOLOGICAL_INDEXES', 'Мікробіологічні показники', 'Microbiological indexes');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_DATE_EDITOR', 'fDIC_COST_CARDS_DATE_EDITOR', 'Версія калькуляції', 'Cost card version');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_DATE_EDITOR', 'lDATE_FROM', 'Діє з', 'Valid from');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_DATE_EDITOR', 'chbIS_ACTIVE', 'Активна', 'Active');
-execute procedure TMP_9111_TEXT('fCOST_CARD_PREPARE_TIMES_EDITOR', 'fCOST_CARD_PREPARE_TIMES_EDITOR', 'Час приготування', 'Preparation time');
-execute procedure TMP_9111_TEXT('fCOST_CARD_PREPARE_TIMES_EDITOR', 'lTIME_FROM', 'З', 'From');
-execute procedure TMP_9111_TEXT('fCOST_CARD_PREPARE_TIMES_EDITOR', 'lPREPARE_MINUTES', 'Хвилин', 'Minutes');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_DT', 'fDIC_COST_CARDS_DT', 'Інгредієнт калькуляції', 'Cost card line');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_DT', 'lGOODS_ID', 'Товар', 'Goods');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_DT', 'lUNIT_ID', 'Одиниця', 'Unit');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_DT', 'lREQUIREMENTS', 'Вимоги', 'Requirements');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_DT_PROCESSING', 'fDIC_COST_CARDS_DT_PROCESSING', 'Вихід переробки', 'Processing line');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_DT_PROCESSING', 'lGOODS_ID', 'Товар', 'Goods');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_DT_PROCESSING', 'lUNIT_ID', 'Одиниця', 'Unit');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_DT_PROCESSING', 'lREQUIREMENTS', 'Вимоги', 'Requirements');
-execute procedure TMP_9111_TEXT('fDIC_COST_CARDS_DT_PROCESSING', 'lCOST_PERCENT', 'Коеф.', 'Coef');
-execute procedure TMP_9111_COLUMN('frMaster', 'NUM', 'Номер', 'Number');
-execute procedure TMP_9111_COLUMN('frMaster', 'GOODS_NAME', 'Страва', 'Goods');
-execute procedure TMP_9111_COLUMN('frMaster', 'UNIT_NAME', 'Од.', 'Unit');
-execute procedure TMP_9111_COLUMN('frMaster', 'RECIPE_COUNT', 'Вихід', 'Recipe count');
-execute procedure TMP_9111_COLUMN('frMaster', 'CALC_MASS', 'Маса за рецептом', 'Calculated mass');
-execute procedure TMP_9111_COLUMN('frMaster', 'ACTUAL_MASS', 'Фактична маса', 'Actual mass');
-execute procedure TMP_9111_COLUMN('frMaster', 'INCOM_PRICE', 'Собівартість', 'Cost price');
-execute procedure TMP_9111_COLUMN('frMaster', 'PERCENTAGE_MARGIN', 'Націнка, %', 'Margin %');
-execute procedure TMP_9111_COLUMN('frMaster', 'AUTHOR', 'Автор', 'Author', 0);
-execute procedure TMP_9111_COLUMN('frMaster', 'FOLDED', 'Склав', 'Composed by', 0);
-execute procedure TMP_9111_COLUMN('frMaster', 'DESCR', 'Опис', 'Description', 0);
-execute procedure TMP_9111_COLUMN('frMaster', 'PREPARATION_TECHNOLOGY', 'Технологія', 'Technology', 0);
-execute procedure TMP_9111_COLUMN('frMaster', 'CHARACTERISTIC', 'Характеристика', 'Characteristic', 0);
-execute procedure TMP_9111_COLUMN('frMaster', 'APPEARANCE', 'Вигляд', 'Appearance', 0);
-execute procedure TMP_9111_COLUMN('frMaster', 'CONSISTENCY', 'Консистенція', 'Consistency', 0);
-execute procedure TMP_9111_COLUMN('frMaster', 'SMEL_TASTE', 'Запах і смак', 'Smell and taste', 0);
-execute procedure TMP_9111_COLUMN('frMaster', 'PHYSIC_CHEMICAL_INDEXES', 'Фізико-хімічні', 'Physical and chemical', 0);
-execute procedure TMP_9111_COLUMN('frMaster', 'MICROBIOLOGICAL_INDEXES', 'Мікробіологічні', 'Microbiological', 0);
-execute procedure TMP_9111_COLUMN('frMaster', 'ID', 'Код', 'Id', 0);
-execute procedure TMP_9111_COLUMN('frMaster', 'GRP_ID', 'Папка', 'Folder', 0);
-execute procedure TMP_9111_COLUMN('frMaster', 'GOODS_ID', 'Код товару', 'Goods id', 0);
-execute procedure TMP_9111_COLUMN('frMaster', 'UNIT_ID', 'Код одиниці', 'Unit id', 0);
-execute procedure TMP_9111_COLUMN('frDates', 'DATE_FROM', 'Діє з', 'Valid from');
-execute procedure TMP_9111_COLUMN('frDates', 'IS_ACTIVE', 'Активна', 'Active');
-execute procedure TMP_9111_COLUMN('frDates', 'ID', 'Код', 'Id', 0);
-execute procedure TMP_9111_COLUMN('frDates', 'HD_ID', 'Код документа', 'Header id', 0);
-execute procedure TMP_9111_COLUMN('frDates', 'IS_PROCESSING', 'Переробка', 'Processing', 0);
-execute procedure TMP_9111_COLUMN('frDatesProcessing', 'DATE_FROM', 'Діє з', 'Valid from');
-execute procedure TMP_9111_COLUMN('frDatesProcessing', 'IS_ACTIVE', 'Активна', 'Active');
-execute procedure TMP_9111_COLUMN('frDatesProcessing', 'ID', 'Код', 'Id', 0);
-execute procedure TMP_9111_COLUMN('frDatesProcessing', 'HD_ID', 'Код документа', 'Header id', 0);
-execute procedure TMP_9111_COLUMN('frDatesProcessing', 'IS_PROCESSING', 'Переробка', 'Processing', 0);
-execute procedure TMP_9111_COLUMN('frDet', 'GOODS_NAME', 'Товар', 'Goods');
-execute procedure TMP_9111_COLUMN('frDet', 'UNIT_NAME', 'Од.', 'Unit');
-execute procedure TMP_9111_COLUMN('frDet', 'GROSS', 'Брутто на 1', 'Gross per 1');
-execute procedure TMP_9111_COLUMN('frDet', 'NET', 'Нетто на 1', 'Net per 1');
-execute procedure TMP_9111_COLUMN('frDet', 'RECIPE_COUNT', 'Брутто на вихід', 'Gross per recipe');
-execute procedure TMP_9111_COLUMN('frDet', 'RECIPE_COUNT_NET', 'Нетто на вихід', 'Net per recipe');
-execute procedure TMP_9111_COLUMN('frDet', 'COST_PERCENT', 'Коеф.', 'Coef');
-execute procedure TMP_9111_COLUMN('frDet', 'REQUIREMENTS', 'Вимоги', 'Requirements', 0);
-execute procedure TMP_9111_COLUMN('frDet', 'ID', 'Код', 'Id', 0);
-execute procedure TMP_9111_COLUMN('frDet', 'DATE_ID', 'Код версії', 'Version id', 0);
-execute procedure TMP_9111_COLUMN('frDet', 'GOODS_ID', 'Код товару', 'Goods id', 0);
-execute procedure TMP_9111_COLUMN('frDet', 'UNIT_ID', 'Код одиниці', 'Unit id', 0);
-execute procedure TMP_9111_COLUMN('frPrepareTimes', 'TIME_FROM', 'З', 'From');
-execute procedure TMP_9111_COLUMN('frPrepareTimes', 'PREPARE_MINUTES', 'Хвилин', 'Minutes');
-execute procedure TMP_9111_COLUMN('frPrepareTimes', 'ID', 'Код', 'Id', 0);
-execute procedure TMP_9111_COLUMN('frPrepareTimes', 'COST_CARD_ID', 'Код картки', 'Card id', 0);
-commit;
-drop procedure TMP_9111_MSG;
-drop procedure TMP_9111_TEXT;
-drop procedure TMP_9111_COLUMN;
+execute procedure LNG_MESSAGE_SET('caclusedin', 'Калькуляцію вже використано в документах: змінити чи видалити її не можна.', 'The cost card is used in documents: it cannot be changed or deleted.');
+execute procedure LNG_MESSAGE_SET('costcardconfirm', 'Перерахувати собівартість картки?', 'Recompute the cost price of the card?');
+execute procedure LNG_MESSAGE_SET('recalcallcostcardprice', 'Перерахувати собівартість усіх карток?', 'Recompute the cost prices of all cards?');
+execute procedure LNG_MESSAGE_SET('costcardnoversion', 'Версії калькуляції не знайдено.', 'The version of the cost card is not found.');
+execute procedure LNG_MESSAGE_SET('costcardnotfound', 'Калькуляційну картку не знайдено.', 'The cost card is not found.');
+execute procedure LNG_MESSAGE_SET('normGross', 'Брутто на', 'Gross per');
+execute procedure LNG_MESSAGE_SET('normNet', 'Нетто на', 'Net per');
+execute procedure LNG_MESSAGE_SET('costcarddivzero', 'Кількість виходу картки дорівнює нулю: ділити на неї не можна.', 'The card makes 0 units: nothing can be divided by it.');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS', 'fDIC_COST_CARDS', 'Калькуляційні картки', 'Cost cards');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS', 'tsProduction', 'Виробництво', 'Production');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS', 'tsProcessing', 'Переробка', 'Processing');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS', 'chbShowInactive', 'Показати неактивні', 'Show inactive');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS', 'chbShowInactiveProc', 'Показати неактивні', 'Show inactive');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS', 'acCalcCostPrice', 'Перерахувати собівартість', 'Compute the cost price');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS', 'acCalcAllCostPrices', 'Перерахувати собівартість усіх', 'Compute all cost prices');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS', 'acCopyCostCard', 'Копіювати картку для товару', 'Copy the card for a goods');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS', 'acCopyDate', 'Копіювати версію', 'Copy the version');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS', 'acCopyDateProcessing', 'Копіювати версію', 'Copy the version');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_EDITOR', 'fDIC_COST_CARDS_EDITOR', 'Калькуляційна картка', 'Cost card');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_EDITOR', 'tsGeneral', 'Загальне', 'General');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_EDITOR', 'tsTechnology', 'Технологія приготування', 'Preparation Technology');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_EDITOR', 'tsCharacteristic', 'Характеристика', 'Characteristic');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_EDITOR', 'tsAdditionally', 'Додатково', 'Additionally');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_EDITOR', 'tsIndexes', 'Показники', 'Indexes');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_EDITOR', 'lNUM', 'Номер', 'Number');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_EDITOR', 'lGOODS_ID', 'Страва', 'Goods');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_EDITOR', 'lUNIT_ID', 'Одиниця', 'Unit');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_EDITOR', 'lRECIPE_COUNT', 'Вихід, одиниць', 'Recipe count');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_EDITOR', 'lACTUAL_MASS', 'Фактична маса', 'Actual mass');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_EDITOR', 'lPERCENTAGE_MARGIN', 'Націнка, %', 'Margin %');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_EDITOR', 'lAUTHOR', 'Автор', 'Author');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_EDITOR', 'lFOLDED', 'Склав', 'Composed by');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_EDITOR', 'lDESCR', 'Опис', 'Description');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_EDITOR', 'lPrepareTimes', 'Час приготування', 'Preparation times');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_EDITOR', 'lAPPEARANCE', 'Зовнішній вигляд', 'Appearance');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_EDITOR', 'lCONSISTENCY', 'Консистенція', 'Consistency');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_EDITOR', 'lSMEL_TASTE', 'Запах і смак', 'Smell and taste');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_EDITOR', 'lPHYSIC_CHEMICAL_INDEXES', 'Фізико-хімічні показники', 'Physical and chemical indexes');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_EDITOR', 'lMICROBIOLOGICAL_INDEXES', 'Мікробіологічні показники', 'Microbiological indexes');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_DATE_EDITOR', 'fDIC_COST_CARDS_DATE_EDITOR', 'Версія калькуляції', 'Cost card version');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_DATE_EDITOR', 'lDATE_FROM', 'Діє з', 'Valid from');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_DATE_EDITOR', 'chbIS_ACTIVE', 'Активна', 'Active');
+execute procedure LNG_TEXT_SET('fCOST_CARD_PREPARE_TIMES_EDITOR', 'fCOST_CARD_PREPARE_TIMES_EDITOR', 'Час приготування', 'Preparation time');
+execute procedure LNG_TEXT_SET('fCOST_CARD_PREPARE_TIMES_EDITOR', 'lTIME_FROM', 'З', 'From');
+execute procedure LNG_TEXT_SET('fCOST_CARD_PREPARE_TIMES_EDITOR', 'lPREPARE_MINUTES', 'Хвилин', 'Minutes');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_DT', 'fDIC_COST_CARDS_DT', 'Інгредієнт калькуляції', 'Cost card line');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_DT', 'lGOODS_ID', 'Товар', 'Goods');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_DT', 'lUNIT_ID', 'Одиниця', 'Unit');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_DT', 'lREQUIREMENTS', 'Вимоги', 'Requirements');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_DT_PROCESSING', 'fDIC_COST_CARDS_DT_PROCESSING', 'Вихід переробки', 'Processing line');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_DT_PROCESSING', 'lGOODS_ID', 'Товар', 'Goods');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_DT_PROCESSING', 'lUNIT_ID', 'Одиниця', 'Unit');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_DT_PROCESSING', 'lREQUIREMENTS', 'Вимоги', 'Requirements');
+execute procedure LNG_TEXT_SET('fDIC_COST_CARDS_DT_PROCESSING', 'lCOST_PERCENT', 'Коеф.', 'Coef');
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frMaster', 'NUM', 'Номер', 'Number');
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frMaster', 'GOODS_NAME', 'Страва', 'Goods');
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frMaster', 'UNIT_NAME', 'Од.', 'Unit');
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frMaster', 'RECIPE_COUNT', 'Вихід', 'Recipe count');
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frMaster', 'CALC_MASS', 'Маса за рецептом', 'Calculated mass');
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frMaster', 'ACTUAL_MASS', 'Фактична маса', 'Actual mass');
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frMaster', 'INCOM_PRICE', 'Собівартість', 'Cost price');
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frMaster', 'PERCENTAGE_MARGIN', 'Націнка, %', 'Margin %');
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frMaster', 'AUTHOR', 'Автор', 'Author', 0);
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frMaster', 'FOLDED', 'Склав', 'Composed by', 0);
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frMaster', 'DESCR', 'Опис', 'Description', 0);
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frMaster', 'PREPARATION_TECHNOLOGY', 'Технологія', 'Technology',
+    0);
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frMaster', 'CHARACTERISTIC', 'Характеристика', 'Characteristic',
+    0);
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frMaster', 'APPEARANCE', 'Вигляд', 'Appearance', 0);
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frMaster', 'CONSISTENCY', 'Консистенція', 'Consistency', 0);
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frMaster', 'SMEL_TASTE', 'Запах і смак', 'Smell and taste', 0);
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frMaster', 'PHYSIC_CHEMICAL_INDEXES', 'Фізико-хімічні',
+    'Physical and chemical', 0);
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frMaster', 'MICROBIOLOGICAL_INDEXES', 'Мікробіологічні',
+    'Microbiological', 0);
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frMaster', 'ID', 'Код', 'Id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frMaster', 'GRP_ID', 'Папка', 'Folder', 0);
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frMaster', 'GOODS_ID', 'Код товару', 'Goods id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frMaster', 'UNIT_ID', 'Код одиниці', 'Unit id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frDates', 'DATE_FROM', 'Діє з', 'Valid from');
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frDates', 'IS_ACTIVE', 'Активна', 'Active');
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frDates', 'ID', 'Код', 'Id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frDates', 'HD_ID', 'Код документа', 'Header id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frDates', 'IS_PROCESSING', 'Переробка', 'Processing', 0);
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frDatesProcessing', 'DATE_FROM', 'Діє з', 'Valid from');
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frDatesProcessing', 'IS_ACTIVE', 'Активна', 'Active');
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frDatesProcessing', 'ID', 'Код', 'Id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frDatesProcessing', 'HD_ID', 'Код документа', 'Header id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frDatesProcessing', 'IS_PROCESSING', 'Переробка', 'Processing', 0);
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frDet', 'GOODS_NAME', 'Товар', 'Goods');
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frDet', 'UNIT_NAME', 'Од.', 'Unit');
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frDet', 'GROSS', 'Брутто на 1', 'Gross per 1');
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frDet', 'NET', 'Нетто на 1', 'Net per 1');
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frDet', 'RECIPE_COUNT', 'Брутто на вихід', 'Gross per recipe');
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frDet', 'RECIPE_COUNT_NET', 'Нетто на вихід', 'Net per recipe');
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frDet', 'COST_PERCENT', 'Коеф.', 'Coef');
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frDet', 'REQUIREMENTS', 'Вимоги', 'Requirements', 0);
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frDet', 'ID', 'Код', 'Id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frDet', 'DATE_ID', 'Код версії', 'Version id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frDet', 'GOODS_ID', 'Код товару', 'Goods id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frDet', 'UNIT_ID', 'Код одиниці', 'Unit id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frPrepareTimes', 'TIME_FROM', 'З', 'From');
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frPrepareTimes', 'PREPARE_MINUTES', 'Хвилин', 'Minutes');
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frPrepareTimes', 'ID', 'Код', 'Id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_COST_CARDS', 'frPrepareTimes', 'COST_CARD_ID', 'Код картки', 'Card id', 0);
 commit;

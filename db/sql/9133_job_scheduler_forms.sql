@@ -46,70 +46,48 @@ update or insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values
 matching (FORM_NAME, QUERY_NAME, SQL_TYPE);
 commit;
 
-set term ^ ;
-create procedure TMP_9133_MSG (MSG_ID varchar(63), UK varchar(1000), EN varchar(1000))
-as
-begin
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, :MSG_ID, :UK) matching (LNG_ID, MSG_ID);
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, :MSG_ID, :EN) matching (LNG_ID, MSG_ID);
-end^
-create procedure TMP_9133_TEXT (FORM_NAME varchar(63), CONTROL_NAME varchar(63), UK varchar(1000), EN varchar(1000))
-as
-begin
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
-        values (1, :FORM_NAME, :CONTROL_NAME, :UK) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
-        values (2, :FORM_NAME, :CONTROL_NAME, :EN) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-end^
-set term ; ^
-commit;
+execute procedure LNG_MESSAGE_SET('showalljob', 'Усі роботи', 'All jobs');
+execute procedure LNG_MESSAGE_SET('jobshowall', 'Показати всі', 'Show all');
+execute procedure LNG_MESSAGE_SET('jobshownotchecked', 'Показати неперевірені', 'Show not checked');
+execute procedure LNG_MESSAGE_SET('askdeleteevent', 'Видалити роботу?', 'Delete the job?');
+execute procedure LNG_MESSAGE_SET('cannotstartjob', 'Роботу не можна почати: попередню роботу не завершено', 'The job cannot start: a job before it is not finished');
+execute procedure LNG_MESSAGE_SET('askstartnewjob1', 'Ви працюєте над роботою ', 'You are working on the job ');
+execute procedure LNG_MESSAGE_SET('askstartnewjob2', '. Завершити її та почати нову?', '. Finish it and start the new one?');
+execute procedure LNG_MESSAGE_SET('eventtaskcomplete', 'Виконано', 'Complete');
+execute procedure LNG_MESSAGE_SET('eventcreater', 'Автор', 'Created by');
+execute procedure LNG_MESSAGE_SET('eventjob', 'Робота', 'Job');
+execute procedure LNG_MESSAGE_SET('askafterdragevent', 'Перенести роботу?', 'Move the job?');
+execute procedure LNG_MESSAGE_SET('askaftersizingevent', 'Змінити тривалість роботи?', 'Change the length of the job?');
 
-execute procedure TMP_9133_MSG('showalljob', 'Усі роботи', 'All jobs');
-execute procedure TMP_9133_MSG('jobshowall', 'Показати всі', 'Show all');
-execute procedure TMP_9133_MSG('jobshownotchecked', 'Показати неперевірені', 'Show not checked');
-execute procedure TMP_9133_MSG('askdeleteevent', 'Видалити роботу?', 'Delete the job?');
-execute procedure TMP_9133_MSG('cannotstartjob', 'Роботу не можна почати: попередню роботу не завершено', 'The job cannot start: a job before it is not finished');
-execute procedure TMP_9133_MSG('askstartnewjob1', 'Ви працюєте над роботою ', 'You are working on the job ');
-execute procedure TMP_9133_MSG('askstartnewjob2', '. Завершити її та почати нову?', '. Finish it and start the new one?');
-execute procedure TMP_9133_MSG('eventtaskcomplete', 'Виконано', 'Complete');
-execute procedure TMP_9133_MSG('eventcreater', 'Автор', 'Created by');
-execute procedure TMP_9133_MSG('eventjob', 'Робота', 'Job');
-execute procedure TMP_9133_MSG('askafterdragevent', 'Перенести роботу?', 'Move the job?');
-execute procedure TMP_9133_MSG('askaftersizingevent', 'Змінити тривалість роботи?', 'Change the length of the job?');
+execute procedure LNG_TEXT_SET('fJOR_JOB_SCHEDULER', 'fJOR_JOB_SCHEDULER', 'Планувальник робіт', 'Job scheduler');
+execute procedure LNG_TEXT_SET('fJOR_JOB_SCHEDULER', 'chkEventStyle', 'Показати у відсотках', 'Show as percents');
+execute procedure LNG_TEXT_SET('fJOR_JOB_SCHEDULER', 'chkViewGanttScales', 'Показати в годинах', 'Show in hours');
+execute procedure LNG_TEXT_SET('fJOR_JOB_SCHEDULER', 'chkShowResTime', 'Показати неробочий час', 'Show rest time');
+execute procedure LNG_TEXT_SET('fJOR_JOB_SCHEDULER', 'chkShowNotComplete', 'Лише незавершені', 'Show not complete');
+execute procedure LNG_TEXT_SET('fJOR_JOB_SCHEDULER', 'acAddJob', 'Додати роботу', 'Add job');
+execute procedure LNG_TEXT_SET('fJOR_JOB_SCHEDULER', 'acEditJob', 'Змінити роботу', 'Edit job');
+execute procedure LNG_TEXT_SET('fJOR_JOB_SCHEDULER', 'acDelJob', 'Видалити роботу', 'Delete job');
+execute procedure LNG_TEXT_SET('fJOR_JOB_SCHEDULER', 'acStartJob', 'Почати роботу', 'Start job');
+execute procedure LNG_TEXT_SET('fJOR_JOB_SCHEDULER', 'acFinishJob', 'Завершити роботу', 'Finish job');
+execute procedure LNG_TEXT_SET('fJOR_JOB_SCHEDULER', 'acRefresh', 'Оновити', 'Refresh');
+execute procedure LNG_TEXT_SET('fJOR_JOB_SCHEDULER', 'acGoToToday', 'Перейти до сьогодні', 'Go to today');
 
-execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER', 'fJOR_JOB_SCHEDULER', 'Планувальник робіт', 'Job scheduler');
-execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER', 'chkEventStyle', 'Показати у відсотках', 'Show as percents');
-execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER', 'chkViewGanttScales', 'Показати в годинах', 'Show in hours');
-execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER', 'chkShowResTime', 'Показати неробочий час', 'Show rest time');
-execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER', 'chkShowNotComplete', 'Лише незавершені', 'Show not complete');
-execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER', 'acAddJob', 'Додати роботу', 'Add job');
-execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER', 'acEditJob', 'Змінити роботу', 'Edit job');
-execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER', 'acDelJob', 'Видалити роботу', 'Delete job');
-execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER', 'acStartJob', 'Почати роботу', 'Start job');
-execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER', 'acFinishJob', 'Завершити роботу', 'Finish job');
-execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER', 'acRefresh', 'Оновити', 'Refresh');
-execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER', 'acGoToToday', 'Перейти до сьогодні', 'Go to today');
-
-execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER_EDITOR', 'fJOR_JOB_SCHEDULER_EDITOR', 'Робота', 'Job');
-execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER_EDITOR', 'tsJob', 'Робота', 'Job');
-execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER_EDITOR', 'tsChronics', 'Хронологія', 'Chronicle');
-execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER_EDITOR', 'lCAPTION', 'Назва', 'Caption');
-execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER_EDITOR', 'lSTART_', 'Початок', 'Start');
-execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER_EDITOR', 'lFINISH', 'Кінець', 'Finish');
-execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER_EDITOR', 'lTASK_COMPLETE', 'Виконано, %', 'Complete, %');
-execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER_EDITOR', 'lJOB_WEIGHT', 'Вага, %', 'Weight, %');
-execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER_EDITOR', 'lORG_ID', 'Організація', 'Organisation');
-execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER_EDITOR', 'lEMPLOYEES', 'Виконавці', 'Executors');
-execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER_EDITOR', 'lLABEL_COLOR', 'Колір', 'Colour');
-execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER_EDITOR', 'edIS_CHECKED', 'Перевірено', 'Checked');
-execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER_EDITOR', 'lMESSAGE_', 'Опис', 'Message');
-execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER_EDITOR', 'btOk', 'Гаразд', 'OK');
-execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER_EDITOR', 'btCancel', 'Скасувати', 'Cancel');
-execute procedure TMP_9133_TEXT('fJOR_JOB_CHRONICS_EDITOR', 'fJOR_JOB_CHRONICS_EDITOR', 'Повідомлення', 'Message');
-execute procedure TMP_9133_TEXT('fJOR_JOB_CHRONICS_EDITOR', 'btOk', 'Гаразд', 'OK');
-execute procedure TMP_9133_TEXT('fJOR_JOB_CHRONICS_EDITOR', 'btCancel', 'Скасувати', 'Cancel');
-commit;
-
-drop procedure TMP_9133_MSG;
-drop procedure TMP_9133_TEXT;
+execute procedure LNG_TEXT_SET('fJOR_JOB_SCHEDULER_EDITOR', 'fJOR_JOB_SCHEDULER_EDITOR', 'Робота', 'Job');
+execute procedure LNG_TEXT_SET('fJOR_JOB_SCHEDULER_EDITOR', 'tsJob', 'Робота', 'Job');
+execute procedure LNG_TEXT_SET('fJOR_JOB_SCHEDULER_EDITOR', 'tsChronics', 'Хронологія', 'Chronicle');
+execute procedure LNG_TEXT_SET('fJOR_JOB_SCHEDULER_EDITOR', 'lCAPTION', 'Назва', 'Caption');
+execute procedure LNG_TEXT_SET('fJOR_JOB_SCHEDULER_EDITOR', 'lSTART_', 'Початок', 'Start');
+execute procedure LNG_TEXT_SET('fJOR_JOB_SCHEDULER_EDITOR', 'lFINISH', 'Кінець', 'Finish');
+execute procedure LNG_TEXT_SET('fJOR_JOB_SCHEDULER_EDITOR', 'lTASK_COMPLETE', 'Виконано, %', 'Complete, %');
+execute procedure LNG_TEXT_SET('fJOR_JOB_SCHEDULER_EDITOR', 'lJOB_WEIGHT', 'Вага, %', 'Weight, %');
+execute procedure LNG_TEXT_SET('fJOR_JOB_SCHEDULER_EDITOR', 'lORG_ID', 'Організація', 'Organisation');
+execute procedure LNG_TEXT_SET('fJOR_JOB_SCHEDULER_EDITOR', 'lEMPLOYEES', 'Виконавці', 'Executors');
+execute procedure LNG_TEXT_SET('fJOR_JOB_SCHEDULER_EDITOR', 'lLABEL_COLOR', 'Колір', 'Colour');
+execute procedure LNG_TEXT_SET('fJOR_JOB_SCHEDULER_EDITOR', 'edIS_CHECKED', 'Перевірено', 'Checked');
+execute procedure LNG_TEXT_SET('fJOR_JOB_SCHEDULER_EDITOR', 'lMESSAGE_', 'Опис', 'Message');
+execute procedure LNG_TEXT_SET('fJOR_JOB_SCHEDULER_EDITOR', 'btOk', 'Гаразд', 'OK');
+execute procedure LNG_TEXT_SET('fJOR_JOB_SCHEDULER_EDITOR', 'btCancel', 'Скасувати', 'Cancel');
+execute procedure LNG_TEXT_SET('fJOR_JOB_CHRONICS_EDITOR', 'fJOR_JOB_CHRONICS_EDITOR', 'Повідомлення', 'Message');
+execute procedure LNG_TEXT_SET('fJOR_JOB_CHRONICS_EDITOR', 'btOk', 'Гаразд', 'OK');
+execute procedure LNG_TEXT_SET('fJOR_JOB_CHRONICS_EDITOR', 'btCancel', 'Скасувати', 'Cancel');
 commit;

@@ -150,60 +150,36 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_OR
 'delete from JOR_ORG_CHRONICS where ID = :OLD_ID');
 commit;
 
-set term ^ ;
-create procedure TMP_9137_TEXT (FORM_NAME varchar(63), CONTROL_NAME varchar(63), UK varchar(250), EN varchar(250),
-    UK_ITEMS varchar(1000) = null, EN_ITEMS varchar(1000) = null)
-as
-begin
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS) values (1, :FORM_NAME,
-        :CONTROL_NAME, :UK, :UK_ITEMS) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS) values (2, :FORM_NAME,
-        :CONTROL_NAME, :EN, :EN_ITEMS) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-end^
-/* A column without titles is a key the grid never shows. */
-create procedure TMP_9137_COLUMN (FORM_NAME varchar(63), COL_NAME varchar(63), UK varchar(250), EN varchar(250))
-as
-begin
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
-        values (1, :FORM_NAME, 'frMaster', :COL_NAME, coalesce(:UK, :COL_NAME), iif(:EN is null, 0, 1))
-        matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
-        values (2, :FORM_NAME, 'frMaster', :COL_NAME, coalesce(:EN, :COL_NAME), iif(:EN is null, 0, 1))
-        matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-end^
-set term ; ^
-commit;
-
-execute procedure TMP_9137_TEXT('fJOR_JOB', 'fJOR_JOB', 'Роботи', 'Jobs');
-execute procedure TMP_9137_TEXT('fJOR_JOB_FILTER_EDITOR', 'fJOR_JOB_FILTER_EDITOR', 'Фільтр робіт', 'Job filter');
-execute procedure TMP_9137_TEXT('fJOR_JOB_FILTER_EDITOR', 'lNAME', 'Назва', 'Name');
-execute procedure TMP_9137_TEXT('fJOR_JOB_FILTER_EDITOR', 'lEXECUTERS_LIST', 'За виконавцями', 'Show by executer');
-execute procedure TMP_9137_TEXT('fJOR_JOB_FILTER_EDITOR', 'lTASK_COMPLETE', 'За виконанням', 'Show by complete');
-execute procedure TMP_9137_TEXT('fJOR_JOB_FILTER_EDITOR', 'lIS_CHECKED', 'За перевіркою', 'Show by checked');
-execute procedure TMP_9137_TEXT('fJOR_JOB_FILTER_EDITOR', 'lSHOW_BY_WORKED', 'За роботою', 'Show by worked');
-execute procedure TMP_9137_TEXT('fJOR_JOB_FILTER_EDITOR', 'tbTASK_COMPLETE', null, null, 'Показати всі->null
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_JOB', 'fJOR_JOB', 'Роботи', 'Jobs');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_JOB_FILTER_EDITOR', 'fJOR_JOB_FILTER_EDITOR', 'Фільтр робіт', 'Job filter');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_JOB_FILTER_EDITOR', 'lNAME', 'Назва', 'Name');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_JOB_FILTER_EDITOR', 'lEXECUTERS_LIST', 'За виконавцями', 'Show by executer');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_JOB_FILTER_EDITOR', 'lTASK_COMPLETE', 'За виконанням', 'Show by complete');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_JOB_FILTER_EDITOR', 'lIS_CHECKED', 'За перевіркою', 'Show by checked');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_JOB_FILTER_EDITOR', 'lSHOW_BY_WORKED', 'За роботою', 'Show by worked');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_JOB_FILTER_EDITOR', 'tbTASK_COMPLETE', null, null, 'Показати всі->null
 Виконані->0
 Невиконані->1', 'Show all->null
 Show complete->0
 Show not complete->1');
-execute procedure TMP_9137_TEXT('fJOR_JOB_FILTER_EDITOR', 'tbIS_CHECKED', null, null, 'Показати всі->null
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_JOB_FILTER_EDITOR', 'tbIS_CHECKED', null, null, 'Показати всі->null
 Перевірені->0
 Неперевірені->1', 'Show all->null
 Show checked->0
 Show not checked->1');
-execute procedure TMP_9137_TEXT('fJOR_JOB_FILTER_EDITOR', 'tbSHOW_BY_WORKED', null, null, 'Показати всі->null
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_JOB_FILTER_EDITOR', 'tbSHOW_BY_WORKED', null, null, 'Показати всі->null
 З роботою->0
 Без роботи->1', 'Show all->null
 Show worked->0
 Show not worked->1');
-execute procedure TMP_9137_TEXT('fJOR_ORG_CHRONICS', 'fJOR_ORG_CHRONICS', 'Контакти', 'Contacts');
-execute procedure TMP_9137_TEXT('fJOR_ORG_CHRONICS_FILTER_EDITOR', 'fJOR_ORG_CHRONICS_FILTER_EDITOR', 'Фільтр контактів', 'Contact filter');
-execute procedure TMP_9137_TEXT('fJOR_ORG_CHRONICS_FILTER_EDITOR', 'lNAME', 'Назва', 'Name');
-execute procedure TMP_9137_TEXT('fJOR_ORG_CHRONICS_FILTER_EDITOR', 'lORG_ID', 'Організація', 'Organisation');
-execute procedure TMP_9137_TEXT('fJOR_ORG_CHRONICS_FILTER_EDITOR', 'lEMPLOYEE_ID', 'Співробітник', 'Employee');
-execute procedure TMP_9137_TEXT('fJOR_ORG_CHRONICS_FILTER_EDITOR', 'lDate', 'Період', 'Period');
-execute procedure TMP_9137_TEXT('fJOR_ORG_CHRONICS_FILTER_EDITOR', 'lPRIORITY_ID', 'Пріоритет', 'Priority');
-execute procedure TMP_9137_TEXT('fJOR_ORG_CHRONICS_FILTER_EDITOR', 'cbPRIORITY_ID', null, null, 'Усі->null
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_ORG_CHRONICS', 'fJOR_ORG_CHRONICS', 'Контакти', 'Contacts');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_ORG_CHRONICS_FILTER_EDITOR', 'fJOR_ORG_CHRONICS_FILTER_EDITOR', 'Фільтр контактів', 'Contact filter');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_ORG_CHRONICS_FILTER_EDITOR', 'lNAME', 'Назва', 'Name');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_ORG_CHRONICS_FILTER_EDITOR', 'lORG_ID', 'Організація', 'Organisation');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_ORG_CHRONICS_FILTER_EDITOR', 'lEMPLOYEE_ID', 'Співробітник', 'Employee');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_ORG_CHRONICS_FILTER_EDITOR', 'lDate', 'Період', 'Period');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_ORG_CHRONICS_FILTER_EDITOR', 'lPRIORITY_ID', 'Пріоритет', 'Priority');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_ORG_CHRONICS_FILTER_EDITOR', 'cbPRIORITY_ID', null, null, 'Усі->null
 Високий->0
 Середній->1
 Низький->2', 'None->null
@@ -211,39 +187,35 @@ High->0
 Average->1
 Low->2');
 
-execute procedure TMP_9137_COLUMN('fJOR_JOB', 'CAPTION', 'Робота', 'Job');
-execute procedure TMP_9137_COLUMN('fJOR_JOB', 'START_', 'Початок', 'Start');
-execute procedure TMP_9137_COLUMN('fJOR_JOB', 'FINISH', 'Кінець', 'Finish');
-execute procedure TMP_9137_COLUMN('fJOR_JOB', 'TASK_COMPLETE', 'Виконано, %', 'Complete, %');
-execute procedure TMP_9137_COLUMN('fJOR_JOB', 'JOB_WEIGHT', 'Вага, %', 'Weight, %');
-execute procedure TMP_9137_COLUMN('fJOR_JOB', 'IS_CHECKED', 'Перевірено', 'Checked');
-execute procedure TMP_9137_COLUMN('fJOR_JOB', 'ORG_NAME', 'Організація', 'Organisation');
-execute procedure TMP_9137_COLUMN('fJOR_JOB', 'CREATER_NAME', 'Автор', 'Created by');
-execute procedure TMP_9137_COLUMN('fJOR_JOB', 'ACTUAL_START', 'Почато', 'Started');
-execute procedure TMP_9137_COLUMN('fJOR_JOB', 'ACTUAL_FINISH', 'Завершено', 'Finished');
-execute procedure TMP_9137_COLUMN('fJOR_JOB', 'MESSAGE_', 'Опис', 'Message');
-execute procedure TMP_9137_COLUMN('fJOR_JOB', 'ID', null, null);
-execute procedure TMP_9137_COLUMN('fJOR_JOB', 'GRP_ID', null, null);
-execute procedure TMP_9137_COLUMN('fJOR_JOB', 'ORG_ID', null, null);
-execute procedure TMP_9137_COLUMN('fJOR_JOB', 'CREATER_ID', null, null);
-execute procedure TMP_9137_COLUMN('fJOR_JOB', 'LABEL_COLOR', null, null);
-execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'DATE_TIME', 'Дата', 'Date');
-execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'FINISH_TIME', 'Кінець', 'Finish');
-execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'MESSAGE_TEXT', 'Повідомлення', 'Message');
-execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'FINISH_ID', null, null);
-execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'ORG_NAME', 'Організація', 'Organisation');
-execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'CONTACT_NAME', 'Контактна особа', 'Contact person');
-execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'EMPLOYEE_NAME', 'Співробітник', 'Employee');
-execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'PRIORITY_ID', null, null);
-execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'STATE_ID', null, null);
-execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'MESSAGE_ID', null, null);
-execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'ID', null, null);
-execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'GRP_ID', null, null);
-execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'ORG_ID', null, null);
-execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'CONTACT_ID', null, null);
-execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'EMPLOYEE_ID', null, null);
-commit;
-
-drop procedure TMP_9137_TEXT;
-drop procedure TMP_9137_COLUMN;
+execute procedure LNG_COLUMN_SET('fJOR_JOB', 'frMaster', 'CAPTION', 'Робота', 'Job');
+execute procedure LNG_COLUMN_SET('fJOR_JOB', 'frMaster', 'START_', 'Початок', 'Start');
+execute procedure LNG_COLUMN_SET('fJOR_JOB', 'frMaster', 'FINISH', 'Кінець', 'Finish');
+execute procedure LNG_COLUMN_SET('fJOR_JOB', 'frMaster', 'TASK_COMPLETE', 'Виконано, %', 'Complete, %');
+execute procedure LNG_COLUMN_SET('fJOR_JOB', 'frMaster', 'JOB_WEIGHT', 'Вага, %', 'Weight, %');
+execute procedure LNG_COLUMN_SET('fJOR_JOB', 'frMaster', 'IS_CHECKED', 'Перевірено', 'Checked');
+execute procedure LNG_COLUMN_SET('fJOR_JOB', 'frMaster', 'ORG_NAME', 'Організація', 'Organisation');
+execute procedure LNG_COLUMN_SET('fJOR_JOB', 'frMaster', 'CREATER_NAME', 'Автор', 'Created by');
+execute procedure LNG_COLUMN_SET('fJOR_JOB', 'frMaster', 'ACTUAL_START', 'Почато', 'Started');
+execute procedure LNG_COLUMN_SET('fJOR_JOB', 'frMaster', 'ACTUAL_FINISH', 'Завершено', 'Finished');
+execute procedure LNG_COLUMN_SET('fJOR_JOB', 'frMaster', 'MESSAGE_', 'Опис', 'Message');
+execute procedure LNG_COLUMN_SET('fJOR_JOB', 'frMaster', 'ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_JOB', 'frMaster', 'GRP_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_JOB', 'frMaster', 'ORG_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_JOB', 'frMaster', 'CREATER_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_JOB', 'frMaster', 'LABEL_COLOR', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_ORG_CHRONICS', 'frMaster', 'DATE_TIME', 'Дата', 'Date');
+execute procedure LNG_COLUMN_SET('fJOR_ORG_CHRONICS', 'frMaster', 'FINISH_TIME', 'Кінець', 'Finish');
+execute procedure LNG_COLUMN_SET('fJOR_ORG_CHRONICS', 'frMaster', 'MESSAGE_TEXT', 'Повідомлення', 'Message');
+execute procedure LNG_COLUMN_SET('fJOR_ORG_CHRONICS', 'frMaster', 'FINISH_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_ORG_CHRONICS', 'frMaster', 'ORG_NAME', 'Організація', 'Organisation');
+execute procedure LNG_COLUMN_SET('fJOR_ORG_CHRONICS', 'frMaster', 'CONTACT_NAME', 'Контактна особа', 'Contact person');
+execute procedure LNG_COLUMN_SET('fJOR_ORG_CHRONICS', 'frMaster', 'EMPLOYEE_NAME', 'Співробітник', 'Employee');
+execute procedure LNG_COLUMN_SET('fJOR_ORG_CHRONICS', 'frMaster', 'PRIORITY_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_ORG_CHRONICS', 'frMaster', 'STATE_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_ORG_CHRONICS', 'frMaster', 'MESSAGE_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_ORG_CHRONICS', 'frMaster', 'ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_ORG_CHRONICS', 'frMaster', 'GRP_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_ORG_CHRONICS', 'frMaster', 'ORG_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_ORG_CHRONICS', 'frMaster', 'CONTACT_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_ORG_CHRONICS', 'frMaster', 'EMPLOYEE_ID', null, null);
 commit;

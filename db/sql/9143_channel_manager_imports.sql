@@ -39,17 +39,7 @@ begin
 end^
 set term ; ^
 
-set term ^ ;
-create procedure TMP_TL_MSG (MSG_ID varchar(100), UK varchar(1000), EN varchar(1000))
-as
-begin
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, :MSG_ID, :UK) matching (LNG_ID, MSG_ID);
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, :MSG_ID, :EN) matching (LNG_ID, MSG_ID);
-end^
-set term ; ^
-execute procedure TMP_TL_MSG('tlimporterr', 'Помилка імпорту з менеджера каналів, код', 'Import from the channel manager failed, code');
-execute procedure TMP_TL_MSG('tlimportedcnt', 'Імпортовано записів:', 'Records imported:');
-execute procedure TMP_TL_MSG('tlwascreatedgrp', 'Створено групу', 'Group created:');
-commit;
-drop procedure TMP_TL_MSG;
+execute procedure LNG_MESSAGE_SET('tlimporterr', 'Помилка імпорту з менеджера каналів, код', 'Import from the channel manager failed, code');
+execute procedure LNG_MESSAGE_SET('tlimportedcnt', 'Імпортовано записів:', 'Records imported:');
+execute procedure LNG_MESSAGE_SET('tlwascreatedgrp', 'Створено групу', 'Group created:');
 commit;

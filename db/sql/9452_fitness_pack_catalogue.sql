@@ -36,74 +36,50 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_FT
 'delete from DIC_FT_PACK_DT where ID = :OLD_ID');
 commit;
 
-set term ^ ;
-create procedure TMP_FPC_TEXT (FORM_NAME varchar(63), CONTROL_NAME varchar(63), UK varchar(1000), EN varchar(1000))
-as
-begin
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
-        values (1, :FORM_NAME, :CONTROL_NAME, :UK) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
-        values (2, :FORM_NAME, :CONTROL_NAME, :EN) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-end^
-create procedure TMP_FPC_COLUMN (FORM_NAME varchar(63), GRID_NAME varchar(63), COL_NAME varchar(63), UK varchar(250),
-    EN varchar(250), VISIBLE smallint = 1)
-as
-begin
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
-        values (1, :FORM_NAME, :GRID_NAME, :COL_NAME, :UK, :VISIBLE) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
-        values (2, :FORM_NAME, :GRID_NAME, :COL_NAME, :EN, :VISIBLE) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-end^
-set term ; ^
-commit;
-
-execute procedure TMP_FPC_TEXT('fDIC_FT_PACK', 'fDIC_FT_PACK', 'Абонементи', 'Fitness packs');
-execute procedure TMP_FPC_TEXT('fDIC_FT_PACK', 'acMoveUp', 'Межу вгору', 'Border up');
-execute procedure TMP_FPC_TEXT('fDIC_FT_PACK', 'acMoveDown', 'Межу вниз', 'Border down');
-execute procedure TMP_FPC_COLUMN('fDIC_FT_PACK', 'frMaster', 'NAME', 'Назва', 'Name');
-execute procedure TMP_FPC_COLUMN('fDIC_FT_PACK', 'frMaster', 'IS_ACTIVE', 'Діючий', 'Active');
-execute procedure TMP_FPC_COLUMN('fDIC_FT_PACK', 'frMaster', 'DAYS_OF_WEEK', 'Дні тижня', 'Days of week');
-execute procedure TMP_FPC_COLUMN('fDIC_FT_PACK', 'frMaster', 'TIME_FROM', 'З', 'From');
-execute procedure TMP_FPC_COLUMN('fDIC_FT_PACK', 'frMaster', 'TIME_TO', 'До', 'To');
-execute procedure TMP_FPC_COLUMN('fDIC_FT_PACK', 'frMaster', 'FISCAL_GROUP', 'Податкова група', 'Tax group');
-execute procedure TMP_FPC_COLUMN('fDIC_FT_PACK', 'frMaster', 'CODE', 'Код', 'Code');
-execute procedure TMP_FPC_COLUMN('fDIC_FT_PACK', 'frMaster', 'ID', 'Код запису', 'Record id', 0);
-execute procedure TMP_FPC_COLUMN('fDIC_FT_PACK', 'frMaster', 'GRP_ID', 'Папка', 'Folder', 0);
-execute procedure TMP_FPC_COLUMN('fDIC_FT_PACK', 'frMaster', 'CLASSIFIER_UKTZED_ID', 'Класифікатор', 'Classifier', 0);
-execute procedure TMP_FPC_COLUMN('fDIC_FT_PACK', 'frDetail', 'NAME', 'Назва', 'Name');
-execute procedure TMP_FPC_COLUMN('fDIC_FT_PACK', 'frDetail', 'PRICE', 'Ціна', 'Price');
-execute procedure TMP_FPC_COLUMN('fDIC_FT_PACK', 'frDetail', 'DAYS_CNT', 'Днів', 'Days');
-execute procedure TMP_FPC_COLUMN('fDIC_FT_PACK', 'frDetail', 'VISIT_CNT', 'Відвідувань', 'Visits');
-execute procedure TMP_FPC_COLUMN('fDIC_FT_PACK', 'frDetail', 'CLIENT_CNT', 'Клієнтів', 'Clients');
-execute procedure TMP_FPC_COLUMN('fDIC_FT_PACK', 'frDetail', 'MIN_STOP', 'Мін. зупинка', 'Least stop');
-execute procedure TMP_FPC_COLUMN('fDIC_FT_PACK', 'frDetail', 'MAX_STOP', 'Макс. зупинка', 'Longest stop');
-execute procedure TMP_FPC_COLUMN('fDIC_FT_PACK', 'frDetail', 'PACK_DURATION', 'Тривалість', 'Duration');
-execute procedure TMP_FPC_COLUMN('fDIC_FT_PACK', 'frDetail', 'GOODS', 'Товар', 'Goods');
-execute procedure TMP_FPC_COLUMN('fDIC_FT_PACK', 'frDetail', 'ID', 'Код запису', 'Record id', 0);
-execute procedure TMP_FPC_COLUMN('fDIC_FT_PACK', 'frDetail', 'HD_ID', 'Абонемент', 'Pack', 0);
-execute procedure TMP_FPC_COLUMN('fDIC_FT_PACK', 'frDetail', 'GOODS_ID', 'Код товару', 'Goods id', 0);
-execute procedure TMP_FPC_COLUMN('fDIC_FT_PACK', 'frDetail', 'IS_WRITE_OFF_GOODS_BY_END', 'Списати в кінці', 'Write off at the end', 0);
-execute procedure TMP_FPC_TEXT('fDIC_FT_PACK_EDITOR', 'fDIC_FT_PACK_EDITOR', 'Абонемент', 'Pack');
-execute procedure TMP_FPC_TEXT('fDIC_FT_PACK_EDITOR', 'tsGeneral', 'Загальні', 'General');
-execute procedure TMP_FPC_TEXT('fDIC_FT_PACK_EDITOR', 'tsFiscal', 'Фіскальні параметри', 'Fiscal options');
-execute procedure TMP_FPC_TEXT('fDIC_FT_PACK_EDITOR', 'lNAME', 'Назва', 'Name');
-execute procedure TMP_FPC_TEXT('fDIC_FT_PACK_EDITOR', 'chIS_ACTIVE', 'Діючий', 'Active');
-execute procedure TMP_FPC_TEXT('fDIC_FT_PACK_EDITOR', 'lTIME_FROM', 'Діє з', 'Valid from');
-execute procedure TMP_FPC_TEXT('fDIC_FT_PACK_EDITOR', 'lTIME_TO', 'Діє до', 'Valid to');
-execute procedure TMP_FPC_TEXT('fDIC_FT_PACK_EDITOR', 'lDAYS_OF_WEEK', 'Дні тижня', 'Days of week');
-execute procedure TMP_FPC_TEXT('fDIC_FT_PACK_EDITOR', 'lFISCAL_GROUP', 'Податкова група', 'Tax group');
-execute procedure TMP_FPC_TEXT('fDIC_FT_PACK_EDITOR', 'lCODE', 'Код класифікатора', 'Classifier code');
-execute procedure TMP_FPC_TEXT('fDIC_FT_PACK_DT_EDITOR', 'fDIC_FT_PACK_DT_EDITOR', 'Варіант ціни', 'Price variant');
-execute procedure TMP_FPC_TEXT('fDIC_FT_PACK_DT_EDITOR', 'lNAME', 'Назва', 'Name');
-execute procedure TMP_FPC_TEXT('fDIC_FT_PACK_DT_EDITOR', 'lPRICE', 'Ціна', 'Price');
-execute procedure TMP_FPC_TEXT('fDIC_FT_PACK_DT_EDITOR', 'lDAYS_CNT', 'Днів', 'Days');
-execute procedure TMP_FPC_TEXT('fDIC_FT_PACK_DT_EDITOR', 'lVISIT_CNT', 'Відвідувань', 'Visits');
-execute procedure TMP_FPC_TEXT('fDIC_FT_PACK_DT_EDITOR', 'lCLIENT_CNT', 'Клієнтів', 'Clients');
-execute procedure TMP_FPC_TEXT('fDIC_FT_PACK_DT_EDITOR', 'lMIN_STOP', 'Мін. зупинка, днів', 'Least stop, days');
-execute procedure TMP_FPC_TEXT('fDIC_FT_PACK_DT_EDITOR', 'lMAX_STOP', 'Макс. зупинка, днів', 'Longest stop, days');
-execute procedure TMP_FPC_TEXT('fDIC_FT_PACK_DT_EDITOR', 'lPACK_DURATION', 'Тривалість', 'Duration');
-execute procedure TMP_FPC_TEXT('fDIC_FT_PACK_DT_EDITOR', 'chIS_WRITE_OFF_GOODS_BY_END', 'Списати товари в кінці', 'Write off goods at the end');
-commit;
-drop procedure TMP_FPC_TEXT;
-drop procedure TMP_FPC_COLUMN;
+execute procedure LNG_TEXT_SET('fDIC_FT_PACK', 'fDIC_FT_PACK', 'Абонементи', 'Fitness packs');
+execute procedure LNG_TEXT_SET('fDIC_FT_PACK', 'acMoveUp', 'Межу вгору', 'Border up');
+execute procedure LNG_TEXT_SET('fDIC_FT_PACK', 'acMoveDown', 'Межу вниз', 'Border down');
+execute procedure LNG_COLUMN_SET('fDIC_FT_PACK', 'frMaster', 'NAME', 'Назва', 'Name');
+execute procedure LNG_COLUMN_SET('fDIC_FT_PACK', 'frMaster', 'IS_ACTIVE', 'Діючий', 'Active');
+execute procedure LNG_COLUMN_SET('fDIC_FT_PACK', 'frMaster', 'DAYS_OF_WEEK', 'Дні тижня', 'Days of week');
+execute procedure LNG_COLUMN_SET('fDIC_FT_PACK', 'frMaster', 'TIME_FROM', 'З', 'From');
+execute procedure LNG_COLUMN_SET('fDIC_FT_PACK', 'frMaster', 'TIME_TO', 'До', 'To');
+execute procedure LNG_COLUMN_SET('fDIC_FT_PACK', 'frMaster', 'FISCAL_GROUP', 'Податкова група', 'Tax group');
+execute procedure LNG_COLUMN_SET('fDIC_FT_PACK', 'frMaster', 'CODE', 'Код', 'Code');
+execute procedure LNG_COLUMN_SET('fDIC_FT_PACK', 'frMaster', 'ID', 'Код запису', 'Record id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_FT_PACK', 'frMaster', 'GRP_ID', 'Папка', 'Folder', 0);
+execute procedure LNG_COLUMN_SET('fDIC_FT_PACK', 'frMaster', 'CLASSIFIER_UKTZED_ID', 'Класифікатор', 'Classifier', 0);
+execute procedure LNG_COLUMN_SET('fDIC_FT_PACK', 'frDetail', 'NAME', 'Назва', 'Name');
+execute procedure LNG_COLUMN_SET('fDIC_FT_PACK', 'frDetail', 'PRICE', 'Ціна', 'Price');
+execute procedure LNG_COLUMN_SET('fDIC_FT_PACK', 'frDetail', 'DAYS_CNT', 'Днів', 'Days');
+execute procedure LNG_COLUMN_SET('fDIC_FT_PACK', 'frDetail', 'VISIT_CNT', 'Відвідувань', 'Visits');
+execute procedure LNG_COLUMN_SET('fDIC_FT_PACK', 'frDetail', 'CLIENT_CNT', 'Клієнтів', 'Clients');
+execute procedure LNG_COLUMN_SET('fDIC_FT_PACK', 'frDetail', 'MIN_STOP', 'Мін. зупинка', 'Least stop');
+execute procedure LNG_COLUMN_SET('fDIC_FT_PACK', 'frDetail', 'MAX_STOP', 'Макс. зупинка', 'Longest stop');
+execute procedure LNG_COLUMN_SET('fDIC_FT_PACK', 'frDetail', 'PACK_DURATION', 'Тривалість', 'Duration');
+execute procedure LNG_COLUMN_SET('fDIC_FT_PACK', 'frDetail', 'GOODS', 'Товар', 'Goods');
+execute procedure LNG_COLUMN_SET('fDIC_FT_PACK', 'frDetail', 'ID', 'Код запису', 'Record id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_FT_PACK', 'frDetail', 'HD_ID', 'Абонемент', 'Pack', 0);
+execute procedure LNG_COLUMN_SET('fDIC_FT_PACK', 'frDetail', 'GOODS_ID', 'Код товару', 'Goods id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_FT_PACK', 'frDetail', 'IS_WRITE_OFF_GOODS_BY_END', 'Списати в кінці', 'Write off at the end', 0);
+execute procedure LNG_TEXT_SET('fDIC_FT_PACK_EDITOR', 'fDIC_FT_PACK_EDITOR', 'Абонемент', 'Pack');
+execute procedure LNG_TEXT_SET('fDIC_FT_PACK_EDITOR', 'tsGeneral', 'Загальні', 'General');
+execute procedure LNG_TEXT_SET('fDIC_FT_PACK_EDITOR', 'tsFiscal', 'Фіскальні параметри', 'Fiscal options');
+execute procedure LNG_TEXT_SET('fDIC_FT_PACK_EDITOR', 'lNAME', 'Назва', 'Name');
+execute procedure LNG_TEXT_SET('fDIC_FT_PACK_EDITOR', 'chIS_ACTIVE', 'Діючий', 'Active');
+execute procedure LNG_TEXT_SET('fDIC_FT_PACK_EDITOR', 'lTIME_FROM', 'Діє з', 'Valid from');
+execute procedure LNG_TEXT_SET('fDIC_FT_PACK_EDITOR', 'lTIME_TO', 'Діє до', 'Valid to');
+execute procedure LNG_TEXT_SET('fDIC_FT_PACK_EDITOR', 'lDAYS_OF_WEEK', 'Дні тижня', 'Days of week');
+execute procedure LNG_TEXT_SET('fDIC_FT_PACK_EDITOR', 'lFISCAL_GROUP', 'Податкова група', 'Tax group');
+execute procedure LNG_TEXT_SET('fDIC_FT_PACK_EDITOR', 'lCODE', 'Код класифікатора', 'Classifier code');
+execute procedure LNG_TEXT_SET('fDIC_FT_PACK_DT_EDITOR', 'fDIC_FT_PACK_DT_EDITOR', 'Варіант ціни', 'Price variant');
+execute procedure LNG_TEXT_SET('fDIC_FT_PACK_DT_EDITOR', 'lNAME', 'Назва', 'Name');
+execute procedure LNG_TEXT_SET('fDIC_FT_PACK_DT_EDITOR', 'lPRICE', 'Ціна', 'Price');
+execute procedure LNG_TEXT_SET('fDIC_FT_PACK_DT_EDITOR', 'lDAYS_CNT', 'Днів', 'Days');
+execute procedure LNG_TEXT_SET('fDIC_FT_PACK_DT_EDITOR', 'lVISIT_CNT', 'Відвідувань', 'Visits');
+execute procedure LNG_TEXT_SET('fDIC_FT_PACK_DT_EDITOR', 'lCLIENT_CNT', 'Клієнтів', 'Clients');
+execute procedure LNG_TEXT_SET('fDIC_FT_PACK_DT_EDITOR', 'lMIN_STOP', 'Мін. зупинка, днів', 'Least stop, days');
+execute procedure LNG_TEXT_SET('fDIC_FT_PACK_DT_EDITOR', 'lMAX_STOP', 'Макс. зупинка, днів', 'Longest stop, days');
+execute procedure LNG_TEXT_SET('fDIC_FT_PACK_DT_EDITOR', 'lPACK_DURATION', 'Тривалість', 'Duration');
+execute procedure LNG_TEXT_SET('fDIC_FT_PACK_DT_EDITOR', 'chIS_WRITE_OFF_GOODS_BY_END', 'Списати товари в кінці', 'Write off goods at the end');
 commit;

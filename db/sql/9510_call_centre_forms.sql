@@ -36,158 +36,123 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_CA
 'execute procedure CALL_CENTER_LINE_D(:OLD_ID)');
 commit;
 
-set term ^ ;
-create procedure TMP_9510_MSG (MSG_ID varchar(100), UK varchar(1000), EN varchar(1000))
-as
-begin
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, :MSG_ID, :UK) matching (LNG_ID, MSG_ID);
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, :MSG_ID, :EN) matching (LNG_ID, MSG_ID);
-end^
-create procedure TMP_9510_TEXT (FORM_NAME varchar(63), CONTROL_NAME varchar(63), UK varchar(250), EN varchar(250),
-    UK_ITEMS varchar(1000) = null, EN_ITEMS varchar(1000) = null)
-as
-begin
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS) values (1, :FORM_NAME,
-        :CONTROL_NAME, :UK, :UK_ITEMS) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS) values (2, :FORM_NAME,
-        :CONTROL_NAME, :EN, :EN_ITEMS) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-end^
-/* A column without titles is a key the grid never shows. */
-create procedure TMP_9510_COLUMN (FORM_NAME varchar(63), GRID_NAME varchar(63), COL_NAME varchar(63), UK varchar(250),
-                                  EN varchar(250), VISIBLE smallint = 1)
-as
-begin
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
-        values (1, :FORM_NAME, :GRID_NAME, :COL_NAME, coalesce(:UK, :COL_NAME), iif(:EN is null, 0, :VISIBLE))
-        matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
-        values (2, :FORM_NAME, :GRID_NAME, :COL_NAME, coalesce(:EN, :COL_NAME), iif(:EN is null, 0, :VISIBLE))
-        matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-end^
-set term ; ^
-commit;
+execute procedure LNG_MESSAGE_SET('createclient', 'Клієнта не знайдено. Створити?', 'No such client. Create one?');
+execute procedure LNG_MESSAGE_SET('saveafterprint', 'Замовлення буде збережено. Друкувати?', 'The order will be saved. Print it?');
+execute procedure LNG_MESSAGE_SET('erSHIFTS_ID', 'Замовлення не належить жодній зміні.', 'The order belongs to no shift.');
+execute procedure LNG_MESSAGE_SET('showprevreserv', 'Попередні замовлення', 'Earlier orders');
+execute procedure LNG_MESSAGE_SET('showpricelist', 'Прайс-лист', 'Price list');
+execute procedure LNG_MESSAGE_SET('cantchangeentried', 'Замовлення оплачено, його не змінюють.', 'The order is paid and does not change.');
+execute procedure LNG_MESSAGE_SET('check', 'Чек', 'Cheque');
+execute procedure LNG_MESSAGE_SET('preparedposition', 'готова страва', 'prepared dish');
+execute procedure LNG_MESSAGE_SET('preparedchecks', 'Кухня приготувала:', 'The kitchen has prepared:');
+execute procedure LNG_MESSAGE_SET('setseenposition', 'Нагадати ще раз?', 'Remind me again?');
+execute procedure LNG_MESSAGE_SET('getuployaluid', 'Картка клієнта', 'Client card');
+execute procedure LNG_MESSAGE_SET('clientnotfound', 'Клієнта не знайдено.', 'The client is not found.');
 
-execute procedure TMP_9510_MSG('createclient', 'Клієнта не знайдено. Створити?', 'No such client. Create one?');
-execute procedure TMP_9510_MSG('saveafterprint', 'Замовлення буде збережено. Друкувати?', 'The order will be saved. Print it?');
-execute procedure TMP_9510_MSG('erSHIFTS_ID', 'Замовлення не належить жодній зміні.', 'The order belongs to no shift.');
-execute procedure TMP_9510_MSG('showprevreserv', 'Попередні замовлення', 'Earlier orders');
-execute procedure TMP_9510_MSG('showpricelist', 'Прайс-лист', 'Price list');
-execute procedure TMP_9510_MSG('cantchangeentried', 'Замовлення оплачено, його не змінюють.', 'The order is paid and does not change.');
-execute procedure TMP_9510_MSG('check', 'Чек', 'Cheque');
-execute procedure TMP_9510_MSG('preparedposition', 'готова страва', 'prepared dish');
-execute procedure TMP_9510_MSG('preparedchecks', 'Кухня приготувала:', 'The kitchen has prepared:');
-execute procedure TMP_9510_MSG('setseenposition', 'Нагадати ще раз?', 'Remind me again?');
-execute procedure TMP_9510_MSG('getuployaluid', 'Картка клієнта', 'Client card');
-execute procedure TMP_9510_MSG('clientnotfound', 'Клієнта не знайдено.', 'The client is not found.');
-
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER', 'fJOR_CALL_CENTER', 'Кол-центр', 'Call centre');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER', 'cbStateFilter', null, null, 'Усі->null
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER', 'fJOR_CALL_CENTER', 'Кол-центр', 'Call centre');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER', 'cbStateFilter', null, null, 'Усі->null
 Активні->0
 Неактивні->1', 'All->null
 Active->0
 Inactive->1');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER', 'acShifts', 'Зміни', 'Shifts');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER', 'acPays', 'Каса', 'Front cash');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER', 'acPay', 'Оплатити', 'Pay');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER', 'acSetShippingAgent', 'Я доставляю', 'I deliver it');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_FILTER_EDITOR', 'fJOR_CALL_CENTER_FILTER_EDITOR', 'Фільтр замовлень', 'Order filter');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_FILTER_EDITOR', 'lDOC_STATE', 'Стан', 'State');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_FILTER_EDITOR', 'cbDOC_STATE', null, null, 'Усі->null
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER', 'acShifts', 'Зміни', 'Shifts');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER', 'acPays', 'Каса', 'Front cash');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER', 'acPay', 'Оплатити', 'Pay');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER', 'acSetShippingAgent', 'Я доставляю', 'I deliver it');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_FILTER_EDITOR', 'fJOR_CALL_CENTER_FILTER_EDITOR', 'Фільтр замовлень', 'Order filter');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_FILTER_EDITOR', 'lDOC_STATE', 'Стан', 'State');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_FILTER_EDITOR', 'cbDOC_STATE', null, null, 'Усі->null
 Активні->0
 Неактивні->1', 'All->null
 Active->0
 NotActive->1');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'fJOR_CALL_CENTER_EDITOR_EX', 'Замовлення по телефону', 'Telephone order');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'lPhone', 'Телефон', 'Phone');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'lSurname', 'Прізвище', 'Surname');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'lName', 'Ім''я', 'Name');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'lAF1', 'Ознака 1', 'Feature 1');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'lAF2', 'Ознака 2', 'Feature 2');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'lAF3', 'Ознака 3', 'Feature 3');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'lAF4', 'Ознака 4', 'Feature 4');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'lAF5', 'Ознака 5', 'Feature 5');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'lNum', 'Картка', 'Card');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'lClientDescr', 'Про клієнта', 'About the client');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'lBonus', 'Бонуси', 'Bonuses');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'lDate', 'Дата', 'Date');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'lNumber', 'Номер', 'Number');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'cbReserv', 'Попереднє замовлення', 'Pre-order');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'lCheckDescr', 'Коментар', 'Comment');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'lShippingAgent', 'Доставляє', 'Delivered by');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'lSale', 'Знижка', 'Sale');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'lSum', 'Сума', 'Total');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'lEmployee', 'Оператор', 'Operator');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'acOK', 'Зберегти', 'Save');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'acCancel', 'Закрити', 'Close');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'acFind', 'Знайти', 'Find');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'acCreate', 'Новий клієнт', 'New client');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'acSetDefClient', 'Без клієнта', 'No client');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'acOrder', 'На кухню', 'To the kitchen');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'acPrecheck', 'Пречек', 'Pre-cheque');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'acPayCheck', 'Оплата', 'Payment');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'acHomeGroup', 'На початок', 'Home');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'acGroupUp', 'Групи вгору', 'Groups up');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'acGroupDown', 'Групи вниз', 'Groups down');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'acGoodsUp', 'Вгору', 'Up');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'acGoodsDown', 'Вниз', 'Down');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'acGoodsAllUp', 'Сторінка вгору', 'Page up');
-execute procedure TMP_9510_TEXT('fJOR_CALL_CENTER_EDITOR_EX', 'acGoodsAllDown', 'Сторінка вниз', 'Page down');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'fJOR_CALL_CENTER_EDITOR_EX', 'Замовлення по телефону', 'Telephone order');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'lPhone', 'Телефон', 'Phone');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'lSurname', 'Прізвище', 'Surname');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'lName', 'Ім''я', 'Name');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'lAF1', 'Ознака 1', 'Feature 1');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'lAF2', 'Ознака 2', 'Feature 2');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'lAF3', 'Ознака 3', 'Feature 3');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'lAF4', 'Ознака 4', 'Feature 4');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'lAF5', 'Ознака 5', 'Feature 5');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'lNum', 'Картка', 'Card');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'lClientDescr', 'Про клієнта', 'About the client');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'lBonus', 'Бонуси', 'Bonuses');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'lDate', 'Дата', 'Date');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'lNumber', 'Номер', 'Number');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'cbReserv', 'Попереднє замовлення', 'Pre-order');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'lCheckDescr', 'Коментар', 'Comment');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'lShippingAgent', 'Доставляє', 'Delivered by');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'lSale', 'Знижка', 'Sale');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'lSum', 'Сума', 'Total');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'lEmployee', 'Оператор', 'Operator');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'acOK', 'Зберегти', 'Save');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'acCancel', 'Закрити', 'Close');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'acFind', 'Знайти', 'Find');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'acCreate', 'Новий клієнт', 'New client');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'acSetDefClient', 'Без клієнта', 'No client');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'acOrder', 'На кухню', 'To the kitchen');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'acPrecheck', 'Пречек', 'Pre-cheque');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'acPayCheck', 'Оплата', 'Payment');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'acHomeGroup', 'На початок', 'Home');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'acGroupUp', 'Групи вгору', 'Groups up');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'acGroupDown', 'Групи вниз', 'Groups down');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'acGoodsUp', 'Вгору', 'Up');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'acGoodsDown', 'Вниз', 'Down');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'acGoodsAllUp', 'Сторінка вгору', 'Page up');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CALL_CENTER_EDITOR_EX', 'acGoodsAllDown', 'Сторінка вниз', 'Page down');
 
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frMaster', 'NUM', 'Номер', 'Number');
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frMaster', 'DATE_TIME', 'Дата', 'Date');
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frMaster', 'CLIENT_NAME', 'Клієнт', 'Client');
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frMaster', 'CLIENT_PHONE', 'Телефон', 'Phone');
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frMaster', 'DOC_SUM', 'Сума', 'Sum');
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frMaster', 'SUBDIVISION_NAME', 'Підрозділ', 'Subdivision');
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frMaster', 'EMPLOYEE_NAME', 'Оператор', 'Operator');
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frMaster', 'SHIPPING_AGENT_NAME', 'Доставляє', 'Delivered by');
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frMaster', 'DESCR', 'Коментар', 'Comment');
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frMaster', 'PREPRINT_CNT', 'Пречеків', 'Pre-cheques', 0);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frMaster', 'IS_RESERV', 'Попереднє', 'Pre-order', 0);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frMaster', 'IS_INET', 'З інтернету', 'Internet', 0);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frMaster', 'ID', null, null);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frMaster', 'GRP_ID', null, null);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frMaster', 'DOC_STATE', null, null);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frMaster', 'SUBDIVISION_ID', null, null);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frMaster', 'SHIFTS_ID', null, null);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frMaster', 'EMPLOYEE_ID', null, null);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frMaster', 'CLIENT_ID', null, null);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frMaster', 'CALL_CENTER_ID', null, null);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frMaster', 'SHIPPING_AGENT_ID', null, null);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frMaster', 'SALE_ID', null, null);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frMaster', 'STATE_COLOR_ID', null, null);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frDetail', 'GOODS_NAME', 'Страва', 'Dish');
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frDetail', 'CNT', 'Кількість', 'Count');
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frDetail', 'PRICE', 'Ціна', 'Price');
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frDetail', 'ROW_SUM', 'Сума', 'Sum');
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frDetail', 'ORDER_TIME', 'На кухні з', 'Ordered at');
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frDetail', 'PREPARED_TIME', 'Готово о', 'Prepared at');
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frDetail', 'REFUSE_TIME', 'Відмова о', 'Refused at', 0);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frDetail', 'ID', null, null);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frDetail', 'HD_ID', null, null);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER', 'frDetail', 'GOODS_ID', null, null);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'NN', ' ', ' ');
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'GOODS_NAME', 'Страва', 'Dish');
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'CNT', 'К-сть', 'Count');
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'PRICE', 'Ціна', 'Price');
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'ROW_SUM', 'Сума', 'Sum');
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'ORDER_TIME_ID', 'На кухні з', 'Ordered at', 0);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'PREPARED_TIME_ID', 'Готово о', 'Prepared at', 0);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'REFUSE_TIME_ID', 'Відмова о', 'Refused at', 0);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'ORIGIN_PRICE_ID', 'Ціна за прайсом', 'List price', 0);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'ID', null, null);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'HD_ID', null, null);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'GOODS_ID', null, null);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'CODE_ID', null, null);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'ADD_EMP_ID', null, null);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'PRICE_GROUP_ID', null, null);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'SUBDIVISION_ID', null, null);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'PRINT_SUBDIVISION_ID', null, null);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'B_TB_ID', null, null);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'B_ROUND_TO_ID', null, null);
-execute procedure TMP_9510_COLUMN('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'IS_FROM_RESERV_ID', null, null);
-commit;
-drop procedure TMP_9510_MSG;
-drop procedure TMP_9510_TEXT;
-drop procedure TMP_9510_COLUMN;
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frMaster', 'NUM', 'Номер', 'Number');
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frMaster', 'DATE_TIME', 'Дата', 'Date');
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frMaster', 'CLIENT_NAME', 'Клієнт', 'Client');
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frMaster', 'CLIENT_PHONE', 'Телефон', 'Phone');
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frMaster', 'DOC_SUM', 'Сума', 'Sum');
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frMaster', 'SUBDIVISION_NAME', 'Підрозділ', 'Subdivision');
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frMaster', 'EMPLOYEE_NAME', 'Оператор', 'Operator');
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frMaster', 'SHIPPING_AGENT_NAME', 'Доставляє', 'Delivered by');
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frMaster', 'DESCR', 'Коментар', 'Comment');
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frMaster', 'PREPRINT_CNT', 'Пречеків', 'Pre-cheques', 0);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frMaster', 'IS_RESERV', 'Попереднє', 'Pre-order', 0);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frMaster', 'IS_INET', 'З інтернету', 'Internet', 0);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frMaster', 'ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frMaster', 'GRP_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frMaster', 'DOC_STATE', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frMaster', 'SUBDIVISION_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frMaster', 'SHIFTS_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frMaster', 'EMPLOYEE_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frMaster', 'CLIENT_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frMaster', 'CALL_CENTER_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frMaster', 'SHIPPING_AGENT_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frMaster', 'SALE_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frMaster', 'STATE_COLOR_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frDetail', 'GOODS_NAME', 'Страва', 'Dish');
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frDetail', 'CNT', 'Кількість', 'Count');
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frDetail', 'PRICE', 'Ціна', 'Price');
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frDetail', 'ROW_SUM', 'Сума', 'Sum');
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frDetail', 'ORDER_TIME', 'На кухні з', 'Ordered at');
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frDetail', 'PREPARED_TIME', 'Готово о', 'Prepared at');
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frDetail', 'REFUSE_TIME', 'Відмова о', 'Refused at', 0);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frDetail', 'ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frDetail', 'HD_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER', 'frDetail', 'GOODS_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'NN', ' ', ' ');
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'GOODS_NAME', 'Страва', 'Dish');
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'CNT', 'К-сть', 'Count');
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'PRICE', 'Ціна', 'Price');
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'ROW_SUM', 'Сума', 'Sum');
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'ORDER_TIME_ID', 'На кухні з', 'Ordered at', 0);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'PREPARED_TIME_ID', 'Готово о', 'Prepared at', 0);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'REFUSE_TIME_ID', 'Відмова о', 'Refused at', 0);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'ORIGIN_PRICE_ID', 'Ціна за прайсом', 'List price', 0);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'HD_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'GOODS_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'CODE_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'ADD_EMP_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'PRICE_GROUP_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'SUBDIVISION_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'PRINT_SUBDIVISION_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'B_TB_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'B_ROUND_TO_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_CALL_CENTER_EDITOR_EX', 'frDetail', 'IS_FROM_RESERV_ID', null, null);
 commit;

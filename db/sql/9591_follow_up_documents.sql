@@ -24,20 +24,9 @@ begin
       from JOR_BILL_IN_DT where HD_ID = :BILL_IN_ID and GOODS_ID is not null order by ID;
 end^
 
-/* The journal's two actions, in both languages. */
-create procedure TMP_9591_TEXT (CONTROL_NAME varchar(63), UK varchar(250), EN varchar(250))
-as
-begin
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
-        values (1, 'fJOR_BILL_IN', :CONTROL_NAME, :UK) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
-        values (2, 'fJOR_BILL_IN', :CONTROL_NAME, :EN) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-end^
-
 set term ; ^
 commit;
-execute procedure TMP_9591_TEXT('acCreateBillOut', 'Повернути постачальнику', 'Return to the supplier');
-execute procedure TMP_9591_TEXT('acCreateGoodsMove', 'Перемістити на інший склад', 'Move to another stock');
-commit;
-drop procedure TMP_9591_TEXT;
+execute procedure LNG_TEXT_SET('fJOR_BILL_IN', 'acCreateBillOut', 'Повернути постачальнику', 'Return to the supplier');
+execute procedure LNG_TEXT_SET('fJOR_BILL_IN', 'acCreateGoodsMove', 'Перемістити на інший склад',
+    'Move to another stock');
 commit;

@@ -115,98 +115,73 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_FT
 'delete from JOR_FT_SCHEDULER_DT where ID = :OLD_ID');
 commit;
 
-set term ^ ;
-create procedure TMP_9612_TEXT (FORM_NAME varchar(63), CONTROL_NAME varchar(63), UK varchar(1000), EN varchar(1000))
-as
-begin
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
-        values (1, :FORM_NAME, :CONTROL_NAME, :UK) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
-        values (2, :FORM_NAME, :CONTROL_NAME, :EN) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-end^
-create procedure TMP_9612_COLUMN (FORM_NAME varchar(63), GRID_NAME varchar(63), COL_NAME varchar(63), UK varchar(250),
-    EN varchar(250), VISIBLE smallint = 1)
-as
-begin
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
-        values (1, :FORM_NAME, :GRID_NAME, :COL_NAME, :UK, :VISIBLE) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
-        values (2, :FORM_NAME, :GRID_NAME, :COL_NAME, :EN, :VISIBLE) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-end^
-set term ; ^
-commit;
+execute procedure LNG_TEXT_SET('fJOR_FT_CHECKS', 'fJOR_FT_CHECKS', 'Чеки фітнесу', 'Fitness cheques');
+execute procedure LNG_COLUMN_SET('fJOR_FT_CHECKS', 'frMaster', 'ID', 'Код', 'ID', 0);
+execute procedure LNG_COLUMN_SET('fJOR_FT_CHECKS', 'frMaster', 'GRP_ID', 'Папка', 'Folder', 0);
+execute procedure LNG_COLUMN_SET('fJOR_FT_CHECKS', 'frMaster', 'NUM', 'Номер', 'Number');
+execute procedure LNG_COLUMN_SET('fJOR_FT_CHECKS', 'frMaster', 'DATE_TIME', 'Дата', 'Date');
+execute procedure LNG_COLUMN_SET('fJOR_FT_CHECKS', 'frMaster', 'DOC_STATE', 'Стан', 'State', 0);
+execute procedure LNG_COLUMN_SET('fJOR_FT_CHECKS', 'frMaster', 'CLIENT_ID', 'Клієнт (код)', 'Client ID', 0);
+execute procedure LNG_COLUMN_SET('fJOR_FT_CHECKS', 'frMaster', 'CLIENT_NAME', 'Клієнт', 'Client');
+execute procedure LNG_COLUMN_SET('fJOR_FT_CHECKS', 'frMaster', 'PACK_ID', 'Абонемент (код)', 'Pack ID', 0);
+execute procedure LNG_COLUMN_SET('fJOR_FT_CHECKS', 'frMaster', 'PACK_NAME', 'Абонемент', 'Pack');
+execute procedure LNG_COLUMN_SET('fJOR_FT_CHECKS', 'frMaster', 'PACK_PRICE_ID', 'Варіант ціни', 'Price variant', 0);
+execute procedure LNG_COLUMN_SET('fJOR_FT_CHECKS', 'frMaster', 'EMPLOYEE_ID', 'Співробітник (код)', 'Employee ID', 0);
+execute procedure LNG_COLUMN_SET('fJOR_FT_CHECKS', 'frMaster', 'EMPLOYEE_NAME', 'Співробітник', 'Employee');
+execute procedure LNG_COLUMN_SET('fJOR_FT_CHECKS', 'frMaster', 'SUBDIVISION_ID', 'Підрозділ (код)', 'Subdivision ID', 0);
+execute procedure LNG_COLUMN_SET('fJOR_FT_CHECKS', 'frMaster', 'SUBDIVISION_NAME', 'Підрозділ', 'Subdivision');
+execute procedure LNG_COLUMN_SET('fJOR_FT_CHECKS', 'frMaster', 'SHIFTS_ID', 'Зміна', 'Shift', 0);
+execute procedure LNG_COLUMN_SET('fJOR_FT_CHECKS', 'frMaster', 'SUM_BASE', 'Сума без знижки', 'Base sum');
+execute procedure LNG_COLUMN_SET('fJOR_FT_CHECKS', 'frMaster', 'SUM_', 'Сума', 'Sum');
 
-execute procedure TMP_9612_TEXT('fJOR_FT_CHECKS', 'fJOR_FT_CHECKS', 'Чеки фітнесу', 'Fitness cheques');
-execute procedure TMP_9612_COLUMN('fJOR_FT_CHECKS', 'frMaster', 'ID', 'Код', 'ID', 0);
-execute procedure TMP_9612_COLUMN('fJOR_FT_CHECKS', 'frMaster', 'GRP_ID', 'Папка', 'Folder', 0);
-execute procedure TMP_9612_COLUMN('fJOR_FT_CHECKS', 'frMaster', 'NUM', 'Номер', 'Number');
-execute procedure TMP_9612_COLUMN('fJOR_FT_CHECKS', 'frMaster', 'DATE_TIME', 'Дата', 'Date');
-execute procedure TMP_9612_COLUMN('fJOR_FT_CHECKS', 'frMaster', 'DOC_STATE', 'Стан', 'State', 0);
-execute procedure TMP_9612_COLUMN('fJOR_FT_CHECKS', 'frMaster', 'CLIENT_ID', 'Клієнт (код)', 'Client ID', 0);
-execute procedure TMP_9612_COLUMN('fJOR_FT_CHECKS', 'frMaster', 'CLIENT_NAME', 'Клієнт', 'Client');
-execute procedure TMP_9612_COLUMN('fJOR_FT_CHECKS', 'frMaster', 'PACK_ID', 'Абонемент (код)', 'Pack ID', 0);
-execute procedure TMP_9612_COLUMN('fJOR_FT_CHECKS', 'frMaster', 'PACK_NAME', 'Абонемент', 'Pack');
-execute procedure TMP_9612_COLUMN('fJOR_FT_CHECKS', 'frMaster', 'PACK_PRICE_ID', 'Варіант ціни', 'Price variant', 0);
-execute procedure TMP_9612_COLUMN('fJOR_FT_CHECKS', 'frMaster', 'EMPLOYEE_ID', 'Співробітник (код)', 'Employee ID', 0);
-execute procedure TMP_9612_COLUMN('fJOR_FT_CHECKS', 'frMaster', 'EMPLOYEE_NAME', 'Співробітник', 'Employee');
-execute procedure TMP_9612_COLUMN('fJOR_FT_CHECKS', 'frMaster', 'SUBDIVISION_ID', 'Підрозділ (код)', 'Subdivision ID', 0);
-execute procedure TMP_9612_COLUMN('fJOR_FT_CHECKS', 'frMaster', 'SUBDIVISION_NAME', 'Підрозділ', 'Subdivision');
-execute procedure TMP_9612_COLUMN('fJOR_FT_CHECKS', 'frMaster', 'SHIFTS_ID', 'Зміна', 'Shift', 0);
-execute procedure TMP_9612_COLUMN('fJOR_FT_CHECKS', 'frMaster', 'SUM_BASE', 'Сума без знижки', 'Base sum');
-execute procedure TMP_9612_COLUMN('fJOR_FT_CHECKS', 'frMaster', 'SUM_', 'Сума', 'Sum');
+execute procedure LNG_TEXT_SET('fJOR_FT_CHECKS_EDITOR', 'fJOR_FT_CHECKS_EDITOR', 'Чек фітнесу', 'Fitness cheque');
+execute procedure LNG_TEXT_SET('fJOR_FT_CHECKS_EDITOR', 'lNUM', 'Номер', 'Number');
+execute procedure LNG_TEXT_SET('fJOR_FT_CHECKS_EDITOR', 'lDATE_TIME', 'Дата', 'Date');
+execute procedure LNG_TEXT_SET('fJOR_FT_CHECKS_EDITOR', 'lCLIENT_ID', 'Клієнт', 'Client');
+execute procedure LNG_TEXT_SET('fJOR_FT_CHECKS_EDITOR', 'lPACK_ID', 'Абонемент', 'Pack');
+execute procedure LNG_TEXT_SET('fJOR_FT_CHECKS_EDITOR', 'lPACK_PRICE_ID', 'Варіант ціни', 'Price variant');
+execute procedure LNG_TEXT_SET('fJOR_FT_CHECKS_EDITOR', 'lEMPLOYEE_ID', 'Співробітник', 'Employee');
+execute procedure LNG_TEXT_SET('fJOR_FT_CHECKS_EDITOR', 'lSUBDIVISION_ID', 'Підрозділ', 'Subdivision');
+execute procedure LNG_TEXT_SET('fJOR_FT_CHECKS_EDITOR', 'lSUM_BASE', 'Сума без знижки', 'Base sum');
+execute procedure LNG_TEXT_SET('fJOR_FT_CHECKS_EDITOR', 'lSUM_', 'Сума', 'Sum');
+execute procedure LNG_TEXT_SET('fJOR_FT_CHECKS_FILTER_EDITOR', 'fJOR_FT_CHECKS_FILTER_EDITOR', 'Відбір чеків фітнесу', 'Fitness cheques filter');
+execute procedure LNG_TEXT_SET('fJOR_FT_CHECKS_FILTER_EDITOR', 'lNUM', 'Номер', 'Number');
+execute procedure LNG_TEXT_SET('fJOR_FT_CHECKS_FILTER_EDITOR', 'lCLIENT_ID', 'Клієнт', 'Client');
+execute procedure LNG_TEXT_SET('fJOR_FT_CHECKS_FILTER_EDITOR', 'lEMPLOYEE_ID', 'Співробітник', 'Employee');
+execute procedure LNG_TEXT_SET('fJOR_FT_CHECKS_FILTER_EDITOR', 'lSUBDIVISION_ID', 'Підрозділ', 'Subdivision');
 
-execute procedure TMP_9612_TEXT('fJOR_FT_CHECKS_EDITOR', 'fJOR_FT_CHECKS_EDITOR', 'Чек фітнесу', 'Fitness cheque');
-execute procedure TMP_9612_TEXT('fJOR_FT_CHECKS_EDITOR', 'lNUM', 'Номер', 'Number');
-execute procedure TMP_9612_TEXT('fJOR_FT_CHECKS_EDITOR', 'lDATE_TIME', 'Дата', 'Date');
-execute procedure TMP_9612_TEXT('fJOR_FT_CHECKS_EDITOR', 'lCLIENT_ID', 'Клієнт', 'Client');
-execute procedure TMP_9612_TEXT('fJOR_FT_CHECKS_EDITOR', 'lPACK_ID', 'Абонемент', 'Pack');
-execute procedure TMP_9612_TEXT('fJOR_FT_CHECKS_EDITOR', 'lPACK_PRICE_ID', 'Варіант ціни', 'Price variant');
-execute procedure TMP_9612_TEXT('fJOR_FT_CHECKS_EDITOR', 'lEMPLOYEE_ID', 'Співробітник', 'Employee');
-execute procedure TMP_9612_TEXT('fJOR_FT_CHECKS_EDITOR', 'lSUBDIVISION_ID', 'Підрозділ', 'Subdivision');
-execute procedure TMP_9612_TEXT('fJOR_FT_CHECKS_EDITOR', 'lSUM_BASE', 'Сума без знижки', 'Base sum');
-execute procedure TMP_9612_TEXT('fJOR_FT_CHECKS_EDITOR', 'lSUM_', 'Сума', 'Sum');
-execute procedure TMP_9612_TEXT('fJOR_FT_CHECKS_FILTER_EDITOR', 'fJOR_FT_CHECKS_FILTER_EDITOR', 'Відбір чеків фітнесу', 'Fitness cheques filter');
-execute procedure TMP_9612_TEXT('fJOR_FT_CHECKS_FILTER_EDITOR', 'lNUM', 'Номер', 'Number');
-execute procedure TMP_9612_TEXT('fJOR_FT_CHECKS_FILTER_EDITOR', 'lCLIENT_ID', 'Клієнт', 'Client');
-execute procedure TMP_9612_TEXT('fJOR_FT_CHECKS_FILTER_EDITOR', 'lEMPLOYEE_ID', 'Співробітник', 'Employee');
-execute procedure TMP_9612_TEXT('fJOR_FT_CHECKS_FILTER_EDITOR', 'lSUBDIVISION_ID', 'Підрозділ', 'Subdivision');
+execute procedure LNG_TEXT_SET('fJOR_FT_SCHEDULER', 'fJOR_FT_SCHEDULER', 'Журнал тренувань', 'Trainings journal');
+execute procedure LNG_COLUMN_SET('fJOR_FT_SCHEDULER', 'frMaster', 'ID', 'Код', 'ID', 0);
+execute procedure LNG_COLUMN_SET('fJOR_FT_SCHEDULER', 'frMaster', 'GRP_ID', 'Папка', 'Folder', 0);
+execute procedure LNG_COLUMN_SET('fJOR_FT_SCHEDULER', 'frMaster', 'DATE_TIME', 'Початок', 'Start');
+execute procedure LNG_COLUMN_SET('fJOR_FT_SCHEDULER', 'frMaster', 'TIME_STOP', 'Кінець', 'End');
+execute procedure LNG_COLUMN_SET('fJOR_FT_SCHEDULER', 'frMaster', 'TRAINER_ID', 'Тренер (код)', 'Trainer ID', 0);
+execute procedure LNG_COLUMN_SET('fJOR_FT_SCHEDULER', 'frMaster', 'TRAINER_NAME', 'Тренер', 'Trainer');
+execute procedure LNG_COLUMN_SET('fJOR_FT_SCHEDULER', 'frMaster', 'ROOM_ID', 'Зал (код)', 'Hall ID', 0);
+execute procedure LNG_COLUMN_SET('fJOR_FT_SCHEDULER', 'frMaster', 'ROOM_NAME', 'Зал', 'Hall');
+execute procedure LNG_COLUMN_SET('fJOR_FT_SCHEDULER', 'frMaster', 'PLACE_ID', 'Місце (код)', 'Place ID', 0);
+execute procedure LNG_COLUMN_SET('fJOR_FT_SCHEDULER', 'frMaster', 'PLACE_NAME', 'Місце', 'Place');
+execute procedure LNG_COLUMN_SET('fJOR_FT_SCHEDULER', 'frMaster', 'PRICE_LIST_ID', 'Послуга (код)', 'Service ID', 0);
+execute procedure LNG_COLUMN_SET('fJOR_FT_SCHEDULER', 'frMaster', 'GOODS_NAME', 'Послуга', 'Service');
+execute procedure LNG_COLUMN_SET('fJOR_FT_SCHEDULER', 'frMaster', 'MAX_CLIENTS', 'Клієнтів не більше', 'Clients at most');
+execute procedure LNG_COLUMN_SET('fJOR_FT_SCHEDULER', 'frMaster', 'NOW_CLIENTS', 'Записано', 'Signed up');
+execute procedure LNG_COLUMN_SET('fJOR_FT_SCHEDULER', 'frMaster', 'DESCR', 'Опис', 'Description');
+execute procedure LNG_COLUMN_SET('fJOR_FT_SCHEDULER', 'frDetail', 'ID', 'Код', 'ID', 0);
+execute procedure LNG_COLUMN_SET('fJOR_FT_SCHEDULER', 'frDetail', 'HD_ID', 'Тренування', 'Training', 0);
+execute procedure LNG_COLUMN_SET('fJOR_FT_SCHEDULER', 'frDetail', 'CLIENT_ID', 'Клієнт (код)', 'Client ID', 0);
+execute procedure LNG_COLUMN_SET('fJOR_FT_SCHEDULER', 'frDetail', 'CLIENT_NAME', 'Клієнт', 'Client');
+execute procedure LNG_COLUMN_SET('fJOR_FT_SCHEDULER', 'frDetail', 'EMPLOYEE_ID', 'Записав (код)', 'Signed up by ID', 0);
+execute procedure LNG_COLUMN_SET('fJOR_FT_SCHEDULER', 'frDetail', 'EMPLOYEE_NAME', 'Записав', 'Signed up by');
+execute procedure LNG_COLUMN_SET('fJOR_FT_SCHEDULER', 'frDetail', 'VISIT_ID', 'Відвідування', 'Visit', 0);
+execute procedure LNG_COLUMN_SET('fJOR_FT_SCHEDULER', 'frDetail', 'HAS_PACK', 'Є абонемент', 'Has a pack');
 
-execute procedure TMP_9612_TEXT('fJOR_FT_SCHEDULER', 'fJOR_FT_SCHEDULER', 'Журнал тренувань', 'Trainings journal');
-execute procedure TMP_9612_COLUMN('fJOR_FT_SCHEDULER', 'frMaster', 'ID', 'Код', 'ID', 0);
-execute procedure TMP_9612_COLUMN('fJOR_FT_SCHEDULER', 'frMaster', 'GRP_ID', 'Папка', 'Folder', 0);
-execute procedure TMP_9612_COLUMN('fJOR_FT_SCHEDULER', 'frMaster', 'DATE_TIME', 'Початок', 'Start');
-execute procedure TMP_9612_COLUMN('fJOR_FT_SCHEDULER', 'frMaster', 'TIME_STOP', 'Кінець', 'End');
-execute procedure TMP_9612_COLUMN('fJOR_FT_SCHEDULER', 'frMaster', 'TRAINER_ID', 'Тренер (код)', 'Trainer ID', 0);
-execute procedure TMP_9612_COLUMN('fJOR_FT_SCHEDULER', 'frMaster', 'TRAINER_NAME', 'Тренер', 'Trainer');
-execute procedure TMP_9612_COLUMN('fJOR_FT_SCHEDULER', 'frMaster', 'ROOM_ID', 'Зал (код)', 'Hall ID', 0);
-execute procedure TMP_9612_COLUMN('fJOR_FT_SCHEDULER', 'frMaster', 'ROOM_NAME', 'Зал', 'Hall');
-execute procedure TMP_9612_COLUMN('fJOR_FT_SCHEDULER', 'frMaster', 'PLACE_ID', 'Місце (код)', 'Place ID', 0);
-execute procedure TMP_9612_COLUMN('fJOR_FT_SCHEDULER', 'frMaster', 'PLACE_NAME', 'Місце', 'Place');
-execute procedure TMP_9612_COLUMN('fJOR_FT_SCHEDULER', 'frMaster', 'PRICE_LIST_ID', 'Послуга (код)', 'Service ID', 0);
-execute procedure TMP_9612_COLUMN('fJOR_FT_SCHEDULER', 'frMaster', 'GOODS_NAME', 'Послуга', 'Service');
-execute procedure TMP_9612_COLUMN('fJOR_FT_SCHEDULER', 'frMaster', 'MAX_CLIENTS', 'Клієнтів не більше', 'Clients at most');
-execute procedure TMP_9612_COLUMN('fJOR_FT_SCHEDULER', 'frMaster', 'NOW_CLIENTS', 'Записано', 'Signed up');
-execute procedure TMP_9612_COLUMN('fJOR_FT_SCHEDULER', 'frMaster', 'DESCR', 'Опис', 'Description');
-execute procedure TMP_9612_COLUMN('fJOR_FT_SCHEDULER', 'frDetail', 'ID', 'Код', 'ID', 0);
-execute procedure TMP_9612_COLUMN('fJOR_FT_SCHEDULER', 'frDetail', 'HD_ID', 'Тренування', 'Training', 0);
-execute procedure TMP_9612_COLUMN('fJOR_FT_SCHEDULER', 'frDetail', 'CLIENT_ID', 'Клієнт (код)', 'Client ID', 0);
-execute procedure TMP_9612_COLUMN('fJOR_FT_SCHEDULER', 'frDetail', 'CLIENT_NAME', 'Клієнт', 'Client');
-execute procedure TMP_9612_COLUMN('fJOR_FT_SCHEDULER', 'frDetail', 'EMPLOYEE_ID', 'Записав (код)', 'Signed up by ID', 0);
-execute procedure TMP_9612_COLUMN('fJOR_FT_SCHEDULER', 'frDetail', 'EMPLOYEE_NAME', 'Записав', 'Signed up by');
-execute procedure TMP_9612_COLUMN('fJOR_FT_SCHEDULER', 'frDetail', 'VISIT_ID', 'Відвідування', 'Visit', 0);
-execute procedure TMP_9612_COLUMN('fJOR_FT_SCHEDULER', 'frDetail', 'HAS_PACK', 'Є абонемент', 'Has a pack');
-
-execute procedure TMP_9612_TEXT('fJOR_FT_SCHEDULER_EDITOR', 'fJOR_FT_SCHEDULER_EDITOR', 'Тренування', 'Training');
-execute procedure TMP_9612_TEXT('fJOR_FT_SCHEDULER_EDITOR', 'lDATE_TIME', 'Початок', 'Start');
-execute procedure TMP_9612_TEXT('fJOR_FT_SCHEDULER_EDITOR', 'lTIME_STOP', 'Кінець', 'End');
-execute procedure TMP_9612_TEXT('fJOR_FT_SCHEDULER_EDITOR', 'lTRAINER_ID', 'Тренер', 'Trainer');
-execute procedure TMP_9612_TEXT('fJOR_FT_SCHEDULER_EDITOR', 'lROOM_ID', 'Зал', 'Hall');
-execute procedure TMP_9612_TEXT('fJOR_FT_SCHEDULER_EDITOR', 'lPLACE_ID', 'Місце', 'Place');
-execute procedure TMP_9612_TEXT('fJOR_FT_SCHEDULER_EDITOR', 'lMAX_CLIENTS', 'Клієнтів не більше', 'Clients at most');
-execute procedure TMP_9612_TEXT('fJOR_FT_SCHEDULER_EDITOR', 'lPRICE_LIST_ID', 'Послуга', 'Service');
-execute procedure TMP_9612_TEXT('fJOR_FT_SCHEDULER_EDITOR', 'lDESCR', 'Опис', 'Description');
-commit;
-
-drop procedure TMP_9612_TEXT;
-drop procedure TMP_9612_COLUMN;
+execute procedure LNG_TEXT_SET('fJOR_FT_SCHEDULER_EDITOR', 'fJOR_FT_SCHEDULER_EDITOR', 'Тренування', 'Training');
+execute procedure LNG_TEXT_SET('fJOR_FT_SCHEDULER_EDITOR', 'lDATE_TIME', 'Початок', 'Start');
+execute procedure LNG_TEXT_SET('fJOR_FT_SCHEDULER_EDITOR', 'lTIME_STOP', 'Кінець', 'End');
+execute procedure LNG_TEXT_SET('fJOR_FT_SCHEDULER_EDITOR', 'lTRAINER_ID', 'Тренер', 'Trainer');
+execute procedure LNG_TEXT_SET('fJOR_FT_SCHEDULER_EDITOR', 'lROOM_ID', 'Зал', 'Hall');
+execute procedure LNG_TEXT_SET('fJOR_FT_SCHEDULER_EDITOR', 'lPLACE_ID', 'Місце', 'Place');
+execute procedure LNG_TEXT_SET('fJOR_FT_SCHEDULER_EDITOR', 'lMAX_CLIENTS', 'Клієнтів не більше', 'Clients at most');
+execute procedure LNG_TEXT_SET('fJOR_FT_SCHEDULER_EDITOR', 'lPRICE_LIST_ID', 'Послуга', 'Service');
+execute procedure LNG_TEXT_SET('fJOR_FT_SCHEDULER_EDITOR', 'lDESCR', 'Опис', 'Description');
 commit;

@@ -1,33 +1,6 @@
 /* The texts of the cleaning journal, the timesheet, the tasks, the service requests and
    the SLA contracts, of their editors and their grids. */
 set term ^ ;
-create procedure TMP_9671_MSG (MSG_ID varchar(100), UK varchar(1000), EN varchar(1000))
-as
-begin
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, :MSG_ID, :UK) matching (LNG_ID, MSG_ID);
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, :MSG_ID, :EN) matching (LNG_ID, MSG_ID);
-end^
-create procedure TMP_9671_TEXT (FORM_NAME varchar(63), CONTROL_NAME varchar(63), UK varchar(250), EN varchar(250),
-    UK_ITEMS varchar(1000) = null, EN_ITEMS varchar(1000) = null)
-as
-begin
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS) values (1, :FORM_NAME,
-        :CONTROL_NAME, :UK, :UK_ITEMS) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS) values (2, :FORM_NAME,
-        :CONTROL_NAME, :EN, :EN_ITEMS) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-end^
-/* A column without titles is a key the grid never shows. */
-create procedure TMP_9671_COLUMN (FORM_NAME varchar(63), GRID_NAME varchar(63), COL_NAME varchar(63), UK varchar(250),
-    EN varchar(250))
-as
-begin
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
-        values (1, :FORM_NAME, :GRID_NAME, :COL_NAME, coalesce(:UK, :COL_NAME), iif(:EN is null, 0, 1))
-        matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
-        values (2, :FORM_NAME, :GRID_NAME, :COL_NAME, coalesce(:EN, :COL_NAME), iif(:EN is null, 0, 1))
-        matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-end^
 /* The keys every grid of these journals has. */
 create procedure TMP_9671_KEYS (FORM_NAME varchar(63), GRID_NAME varchar(63), COLS varchar(1000))
 as
@@ -38,142 +11,139 @@ begin
     while (REST <> '') do
     begin
         P = position(',' in REST);
-        execute procedure TMP_9671_COLUMN(:FORM_NAME, :GRID_NAME, trim(substring(REST from 1 for P - 1)), null, null);
+        execute procedure LNG_COLUMN_SET(:FORM_NAME, :GRID_NAME, trim(substring(REST from 1 for P - 1)), null, null);
         REST = substring(REST from P + 1);
     end
 end^
 set term ; ^
 commit;
 
-execute procedure TMP_9671_MSG('miAssignEmployee', 'Призначити відповідального', 'Assign the responsible');
-execute procedure TMP_9671_MSG('miChangeStatus', 'Змінити статус', 'Change the status');
+execute procedure LNG_MESSAGE_SET('miAssignEmployee', 'Призначити відповідального', 'Assign the responsible');
+execute procedure LNG_MESSAGE_SET('miChangeStatus', 'Змінити статус', 'Change the status');
 
 /* The cleaning journal. */
-execute procedure TMP_9671_TEXT('fJOR_CLEANING', 'fJOR_CLEANING', 'Журнал прибирань', 'Cleaning journal');
-execute procedure TMP_9671_TEXT('fJOR_CLEANING_EDITOR', 'fJOR_CLEANING_EDITOR', 'Прибирання', 'Cleaning');
-execute procedure TMP_9671_TEXT('fJOR_CLEANING_EDITOR', 'lNUM', 'Номер', 'Number');
-execute procedure TMP_9671_TEXT('fJOR_CLEANING_EDITOR', 'lDATE_TIME', 'Дата', 'Date');
-execute procedure TMP_9671_TEXT('fJOR_CLEANING_EDITOR', 'lEMPLOYEE_ID', 'Співробітник', 'Employee');
-execute procedure TMP_9671_TEXT('fJOR_CLEANING_DT_EDITOR', 'fJOR_CLEANING_DT_EDITOR', 'Рядок прибирання', 'Cleaning line');
-execute procedure TMP_9671_TEXT('fJOR_CLEANING_DT_EDITOR', 'lROOM_ID', 'Номер', 'Room');
-execute procedure TMP_9671_TEXT('fJOR_CLEANING_DT_EDITOR', 'lCLEANING_ID', 'Вид прибирання', 'Kind of cleaning');
-execute procedure TMP_9671_TEXT('fJOR_CLEANING_DT_EDITOR', 'lDescr', 'Опис', 'Description');
-execute procedure TMP_9671_COLUMN('fJOR_CLEANING', 'frMaster', 'NUM', 'Номер', 'Number');
-execute procedure TMP_9671_COLUMN('fJOR_CLEANING', 'frMaster', 'DATE_TIME', 'Дата', 'Date');
-execute procedure TMP_9671_COLUMN('fJOR_CLEANING', 'frMaster', 'EMPLOYEE_NAME', 'Співробітник', 'Employee');
-execute procedure TMP_9671_COLUMN('fJOR_CLEANING', 'frMaster', 'DESCR', 'Опис', 'Description');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CLEANING', 'fJOR_CLEANING', 'Журнал прибирань', 'Cleaning journal');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CLEANING_EDITOR', 'fJOR_CLEANING_EDITOR', 'Прибирання', 'Cleaning');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CLEANING_EDITOR', 'lNUM', 'Номер', 'Number');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CLEANING_EDITOR', 'lDATE_TIME', 'Дата', 'Date');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CLEANING_EDITOR', 'lEMPLOYEE_ID', 'Співробітник', 'Employee');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CLEANING_DT_EDITOR', 'fJOR_CLEANING_DT_EDITOR', 'Рядок прибирання', 'Cleaning line');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CLEANING_DT_EDITOR', 'lROOM_ID', 'Номер', 'Room');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CLEANING_DT_EDITOR', 'lCLEANING_ID', 'Вид прибирання', 'Kind of cleaning');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_CLEANING_DT_EDITOR', 'lDescr', 'Опис', 'Description');
+execute procedure LNG_COLUMN_SET('fJOR_CLEANING', 'frMaster', 'NUM', 'Номер', 'Number');
+execute procedure LNG_COLUMN_SET('fJOR_CLEANING', 'frMaster', 'DATE_TIME', 'Дата', 'Date');
+execute procedure LNG_COLUMN_SET('fJOR_CLEANING', 'frMaster', 'EMPLOYEE_NAME', 'Співробітник', 'Employee');
+execute procedure LNG_COLUMN_SET('fJOR_CLEANING', 'frMaster', 'DESCR', 'Опис', 'Description');
 execute procedure TMP_9671_KEYS('fJOR_CLEANING', 'frMaster', 'ID, GRP_ID, EMPLOYEE_ID, DOC_STATE');
-execute procedure TMP_9671_COLUMN('fJOR_CLEANING', 'frDetail', 'ROOM_NAME', 'Номер', 'Room');
-execute procedure TMP_9671_COLUMN('fJOR_CLEANING', 'frDetail', 'CLEANING_NAME', 'Вид прибирання', 'Kind of cleaning');
-execute procedure TMP_9671_COLUMN('fJOR_CLEANING', 'frDetail', 'DESCR', 'Опис', 'Description');
+execute procedure LNG_COLUMN_SET('fJOR_CLEANING', 'frDetail', 'ROOM_NAME', 'Номер', 'Room');
+execute procedure LNG_COLUMN_SET('fJOR_CLEANING', 'frDetail', 'CLEANING_NAME', 'Вид прибирання', 'Kind of cleaning');
+execute procedure LNG_COLUMN_SET('fJOR_CLEANING', 'frDetail', 'DESCR', 'Опис', 'Description');
 execute procedure TMP_9671_KEYS('fJOR_CLEANING', 'frDetail', 'ID, HD_ID, ROOM_ID, CLEANING_ID');
 
 /* The timesheet. */
-execute procedure TMP_9671_TEXT('fJOR_TIMESHEET', 'fJOR_TIMESHEET', 'Табель', 'Timesheet');
-execute procedure TMP_9671_TEXT('fJOR_TIMESHEET_EDITOR', 'fJOR_TIMESHEET_EDITOR', 'Рядок табеля', 'Timesheet row');
-execute procedure TMP_9671_TEXT('fJOR_TIMESHEET_EDITOR', 'lENTER_TIME', 'Прийшов', 'Entered');
-execute procedure TMP_9671_TEXT('fJOR_TIMESHEET_EDITOR', 'lEXIT_TIME', 'Пішов', 'Left');
-execute procedure TMP_9671_TEXT('fJOR_TIMESHEET_EDITOR', 'lEMPLOYEE_ID', 'Співробітник', 'Employee');
-execute procedure TMP_9671_TEXT('fJOR_TIMESHEET_EDITOR', 'lSUBDIVISION_ID', 'Підрозділ', 'Subdivision');
-execute procedure TMP_9671_TEXT('fJOR_TIMESHEET_EDITOR', 'lDESCR', 'Опис', 'Description');
-execute procedure TMP_9671_TEXT('fJOR_TIMESHEET_EDITOR', 'btENTER_TIME_NOW', 'Зараз', 'Now');
-execute procedure TMP_9671_TEXT('fJOR_TIMESHEET_EDITOR', 'btENTER_TIME_TODAY', 'Сьогодні', 'Today');
-execute procedure TMP_9671_TEXT('fJOR_TIMESHEET_EDITOR', 'btEXIT_TIME_NOW', 'Зараз', 'Now');
-execute procedure TMP_9671_TEXT('fJOR_TIMESHEET_EDITOR', 'btEXIT_TIME_TODAY', 'Сьогодні', 'Today');
-execute procedure TMP_9671_TEXT('fJOR_TIMESHEET_FILTER_EDITOR', 'fJOR_TIMESHEET_FILTER_EDITOR', 'Фільтр табеля', 'Timesheet filter');
-execute procedure TMP_9671_TEXT('fJOR_TIMESHEET_FILTER_EDITOR', 'lNAME', 'Назва', 'Name');
-execute procedure TMP_9671_TEXT('fJOR_TIMESHEET_FILTER_EDITOR', 'lEXIT', 'Пішов з', 'Left from');
-execute procedure TMP_9671_TEXT('fJOR_TIMESHEET_FILTER_EDITOR', 'lENTER', 'Прийшов до', 'Entered to');
-execute procedure TMP_9671_TEXT('fJOR_TIMESHEET_FILTER_EDITOR', 'lSUBDIVISION_ID', 'Підрозділ', 'Subdivision');
-execute procedure TMP_9671_TEXT('fJOR_TIMESHEET_FILTER_EDITOR', 'lEMPLOYEE_ID', 'Співробітник', 'Employee');
-execute procedure TMP_9671_COLUMN('fJOR_TIMESHEET', 'frMaster', 'NUM', 'Номер', 'Number');
-execute procedure TMP_9671_COLUMN('fJOR_TIMESHEET', 'frMaster', 'DATE_TIME', 'Дата', 'Date');
-execute procedure TMP_9671_COLUMN('fJOR_TIMESHEET', 'frMaster', 'ENTER_TIME', 'Прийшов', 'Entered');
-execute procedure TMP_9671_COLUMN('fJOR_TIMESHEET', 'frMaster', 'EXIT_TIME', 'Пішов', 'Left');
-execute procedure TMP_9671_COLUMN('fJOR_TIMESHEET', 'frMaster', 'EMPLOYEE_NAME', 'Співробітник', 'Employee');
-execute procedure TMP_9671_COLUMN('fJOR_TIMESHEET', 'frMaster', 'SUBDIVISION_NAME', 'Підрозділ', 'Subdivision');
-execute procedure TMP_9671_COLUMN('fJOR_TIMESHEET', 'frMaster', 'DESCR', 'Опис', 'Description');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_TIMESHEET', 'fJOR_TIMESHEET', 'Табель', 'Timesheet');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_TIMESHEET_EDITOR', 'fJOR_TIMESHEET_EDITOR', 'Рядок табеля', 'Timesheet row');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_TIMESHEET_EDITOR', 'lENTER_TIME', 'Прийшов', 'Entered');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_TIMESHEET_EDITOR', 'lEXIT_TIME', 'Пішов', 'Left');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_TIMESHEET_EDITOR', 'lEMPLOYEE_ID', 'Співробітник', 'Employee');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_TIMESHEET_EDITOR', 'lSUBDIVISION_ID', 'Підрозділ', 'Subdivision');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_TIMESHEET_EDITOR', 'lDESCR', 'Опис', 'Description');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_TIMESHEET_EDITOR', 'btENTER_TIME_NOW', 'Зараз', 'Now');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_TIMESHEET_EDITOR', 'btENTER_TIME_TODAY', 'Сьогодні', 'Today');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_TIMESHEET_EDITOR', 'btEXIT_TIME_NOW', 'Зараз', 'Now');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_TIMESHEET_EDITOR', 'btEXIT_TIME_TODAY', 'Сьогодні', 'Today');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_TIMESHEET_FILTER_EDITOR', 'fJOR_TIMESHEET_FILTER_EDITOR', 'Фільтр табеля', 'Timesheet filter');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_TIMESHEET_FILTER_EDITOR', 'lNAME', 'Назва', 'Name');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_TIMESHEET_FILTER_EDITOR', 'lEXIT', 'Пішов з', 'Left from');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_TIMESHEET_FILTER_EDITOR', 'lENTER', 'Прийшов до', 'Entered to');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_TIMESHEET_FILTER_EDITOR', 'lSUBDIVISION_ID', 'Підрозділ', 'Subdivision');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_TIMESHEET_FILTER_EDITOR', 'lEMPLOYEE_ID', 'Співробітник', 'Employee');
+execute procedure LNG_COLUMN_SET('fJOR_TIMESHEET', 'frMaster', 'NUM', 'Номер', 'Number');
+execute procedure LNG_COLUMN_SET('fJOR_TIMESHEET', 'frMaster', 'DATE_TIME', 'Дата', 'Date');
+execute procedure LNG_COLUMN_SET('fJOR_TIMESHEET', 'frMaster', 'ENTER_TIME', 'Прийшов', 'Entered');
+execute procedure LNG_COLUMN_SET('fJOR_TIMESHEET', 'frMaster', 'EXIT_TIME', 'Пішов', 'Left');
+execute procedure LNG_COLUMN_SET('fJOR_TIMESHEET', 'frMaster', 'EMPLOYEE_NAME', 'Співробітник', 'Employee');
+execute procedure LNG_COLUMN_SET('fJOR_TIMESHEET', 'frMaster', 'SUBDIVISION_NAME', 'Підрозділ', 'Subdivision');
+execute procedure LNG_COLUMN_SET('fJOR_TIMESHEET', 'frMaster', 'DESCR', 'Опис', 'Description');
 execute procedure TMP_9671_KEYS('fJOR_TIMESHEET', 'frMaster', 'ID, GRP_ID, EMPLOYEE_ID, SUBDIVISION_ID');
 
 /* The tasks. */
-execute procedure TMP_9671_TEXT('fJOR_TASK', 'fJOR_TASK', 'Завдання', 'Tasks');
-execute procedure TMP_9671_TEXT('fJOR_TASK_EDITOR', 'fJOR_TASK_EDITOR', 'Завдання', 'Task');
-execute procedure TMP_9671_TEXT('fJOR_TASK_EDITOR', 'lTASK_ID', 'Завдання', 'Task');
-execute procedure TMP_9671_TEXT('fJOR_TASK_EDITOR', 'lEMPLOYEE_ID', 'Співробітник', 'Employee');
-execute procedure TMP_9671_TEXT('fJOR_TASK_EDITOR', 'lDATE_TIME', 'Дата', 'Date');
-execute procedure TMP_9671_TEXT('fJOR_TASK_EDITOR', 'lSUBDIVISION_ID', 'Підрозділ', 'Subdivision');
-execute procedure TMP_9671_TEXT('fJOR_TASK_FILTER_EDITOR', 'fJOR_TASK_FILTER_EDITOR', 'Фільтр завдань', 'Tasks filter');
-execute procedure TMP_9671_TEXT('fJOR_TASK_FILTER_EDITOR', 'lNAME', 'Назва', 'Name');
-execute procedure TMP_9671_TEXT('fJOR_TASK_FILTER_EDITOR', 'lDate', 'Період', 'Period');
-execute procedure TMP_9671_TEXT('fJOR_TASK_FILTER_EDITOR', 'lTASK_ID', 'Завдання', 'Task');
-execute procedure TMP_9671_TEXT('fJOR_TASK_FILTER_EDITOR', 'lEMPLOYEE_ID', 'Співробітник', 'Employee');
-execute procedure TMP_9671_TEXT('fJOR_TASK_FILTER_EDITOR', 'lSUBDIVISION_ID', 'Підрозділ', 'Subdivision');
-execute procedure TMP_9671_COLUMN('fJOR_TASK', 'frMaster', 'NUM', 'Номер', 'Number');
-execute procedure TMP_9671_COLUMN('fJOR_TASK', 'frMaster', 'DATE_TIME', 'Дата', 'Date');
-execute procedure TMP_9671_COLUMN('fJOR_TASK', 'frMaster', 'TASK_NAME', 'Завдання', 'Task');
-execute procedure TMP_9671_COLUMN('fJOR_TASK', 'frMaster', 'EMPLOYEE_NAME', 'Співробітник', 'Employee');
-execute procedure TMP_9671_COLUMN('fJOR_TASK', 'frMaster', 'SUBDIVISION_NAME', 'Підрозділ', 'Subdivision');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_TASK', 'fJOR_TASK', 'Завдання', 'Tasks');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_TASK_EDITOR', 'fJOR_TASK_EDITOR', 'Завдання', 'Task');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_TASK_EDITOR', 'lTASK_ID', 'Завдання', 'Task');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_TASK_EDITOR', 'lEMPLOYEE_ID', 'Співробітник', 'Employee');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_TASK_EDITOR', 'lDATE_TIME', 'Дата', 'Date');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_TASK_EDITOR', 'lSUBDIVISION_ID', 'Підрозділ', 'Subdivision');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_TASK_FILTER_EDITOR', 'fJOR_TASK_FILTER_EDITOR', 'Фільтр завдань', 'Tasks filter');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_TASK_FILTER_EDITOR', 'lNAME', 'Назва', 'Name');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_TASK_FILTER_EDITOR', 'lDate', 'Період', 'Period');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_TASK_FILTER_EDITOR', 'lTASK_ID', 'Завдання', 'Task');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_TASK_FILTER_EDITOR', 'lEMPLOYEE_ID', 'Співробітник', 'Employee');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_TASK_FILTER_EDITOR', 'lSUBDIVISION_ID', 'Підрозділ', 'Subdivision');
+execute procedure LNG_COLUMN_SET('fJOR_TASK', 'frMaster', 'NUM', 'Номер', 'Number');
+execute procedure LNG_COLUMN_SET('fJOR_TASK', 'frMaster', 'DATE_TIME', 'Дата', 'Date');
+execute procedure LNG_COLUMN_SET('fJOR_TASK', 'frMaster', 'TASK_NAME', 'Завдання', 'Task');
+execute procedure LNG_COLUMN_SET('fJOR_TASK', 'frMaster', 'EMPLOYEE_NAME', 'Співробітник', 'Employee');
+execute procedure LNG_COLUMN_SET('fJOR_TASK', 'frMaster', 'SUBDIVISION_NAME', 'Підрозділ', 'Subdivision');
 execute procedure TMP_9671_KEYS('fJOR_TASK', 'frMaster', 'ID, GRP_ID, DOC_STATE, TASK_ID, EMPLOYEE_ID, SUBDIVISION_ID');
 
 /* Service requests. */
-execute procedure TMP_9671_TEXT('fJOR_REQUESTS', 'fJOR_REQUESTS', 'Заявки на обслуговування', 'Service requests');
-execute procedure TMP_9671_TEXT('fJOR_REQUESTS_EDITOR', 'fJOR_REQUESTS_EDITOR', 'Заявка на обслуговування', 'Service request');
-execute procedure TMP_9671_TEXT('fJOR_REQUESTS_EDITOR', 'lNUM', 'Номер', 'Number');
-execute procedure TMP_9671_TEXT('fJOR_REQUESTS_EDITOR', 'lDATE_TIME', 'Дата', 'Date');
-execute procedure TMP_9671_TEXT('fJOR_REQUESTS_EDITOR', 'lORG_ID', 'Організація', 'Organisation');
-execute procedure TMP_9671_TEXT('fJOR_REQUESTS_EDITOR', 'lORG_EMPLOYEE_ID', 'Контактна особа', 'Contact person');
-execute procedure TMP_9671_TEXT('fJOR_REQUESTS_EDITOR', 'lSLA_ID', 'Договір SLA', 'SLA contract');
-execute procedure TMP_9671_TEXT('fJOR_REQUESTS_EDITOR', 'lEMPLOYEE_ID', 'Відповідальний', 'Responsible');
-execute procedure TMP_9671_TEXT('fJOR_REQUESTS_EDITOR', 'lSTATUS_ID', 'Статус', 'Status');
-execute procedure TMP_9671_TEXT('fJOR_REQUESTS_EDITOR', 'lMEMO', 'Текст заявки', 'Text');
-execute procedure TMP_9671_TEXT('fJOR_REQUESTS_WORK_EDITOR', 'fJOR_REQUESTS_WORK_EDITOR', 'Робота над заявкою', 'Work on the request');
-execute procedure TMP_9671_TEXT('fJOR_REQUESTS_WORK_EDITOR', 'lEMPLOYEE_ID', 'Відповідальний', 'Responsible');
-execute procedure TMP_9671_TEXT('fJOR_REQUESTS_WORK_EDITOR', 'lSTATUS_ID', 'Статус', 'Status');
-execute procedure TMP_9671_TEXT('fJOR_REQUESTS_WORK_EDITOR', 'lMEMO', 'Примітка', 'Note');
-execute procedure TMP_9671_TEXT('fJOR_REQUESTS_FILTER_EDITOR', 'fJOR_REQUESTS_FILTER_EDITOR', 'Фільтр заявок', 'Requests filter');
-execute procedure TMP_9671_TEXT('fJOR_REQUESTS_FILTER_EDITOR', 'lNAME', 'Назва', 'Name');
-execute procedure TMP_9671_TEXT('fJOR_REQUESTS_FILTER_EDITOR', 'lDate', 'Період', 'Period');
-execute procedure TMP_9671_TEXT('fJOR_REQUESTS_FILTER_EDITOR', 'lEMPLOYEE_ID', 'Відповідальний', 'Responsible');
-execute procedure TMP_9671_TEXT('fJOR_REQUESTS_FILTER_EDITOR', 'lSTATUS_ID', 'Статус до', 'Status up to');
-execute procedure TMP_9671_COLUMN('fJOR_REQUESTS', 'frMaster', 'NUM', 'Номер', 'Number');
-execute procedure TMP_9671_COLUMN('fJOR_REQUESTS', 'frMaster', 'DATE_TIME', 'Дата', 'Date');
-execute procedure TMP_9671_COLUMN('fJOR_REQUESTS', 'frMaster', 'ORG_NAME', 'Організація', 'Organisation');
-execute procedure TMP_9671_COLUMN('fJOR_REQUESTS', 'frMaster', 'ORG_EMPLOYEE_NAME', 'Контактна особа', 'Contact person');
-execute procedure TMP_9671_COLUMN('fJOR_REQUESTS', 'frMaster', 'SLA_NAME', 'Договір SLA', 'SLA contract');
-execute procedure TMP_9671_COLUMN('fJOR_REQUESTS', 'frMaster', 'EMPLOYEE_NAME', 'Відповідальний', 'Responsible');
-execute procedure TMP_9671_COLUMN('fJOR_REQUESTS', 'frMaster', 'STATUS_NAME', 'Статус', 'Status');
-execute procedure TMP_9671_COLUMN('fJOR_REQUESTS', 'frMaster', 'MEMO', 'Текст', 'Text');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_REQUESTS', 'fJOR_REQUESTS', 'Заявки на обслуговування', 'Service requests');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_REQUESTS_EDITOR', 'fJOR_REQUESTS_EDITOR', 'Заявка на обслуговування', 'Service request');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_REQUESTS_EDITOR', 'lNUM', 'Номер', 'Number');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_REQUESTS_EDITOR', 'lDATE_TIME', 'Дата', 'Date');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_REQUESTS_EDITOR', 'lORG_ID', 'Організація', 'Organisation');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_REQUESTS_EDITOR', 'lORG_EMPLOYEE_ID', 'Контактна особа', 'Contact person');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_REQUESTS_EDITOR', 'lSLA_ID', 'Договір SLA', 'SLA contract');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_REQUESTS_EDITOR', 'lEMPLOYEE_ID', 'Відповідальний', 'Responsible');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_REQUESTS_EDITOR', 'lSTATUS_ID', 'Статус', 'Status');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_REQUESTS_EDITOR', 'lMEMO', 'Текст заявки', 'Text');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_REQUESTS_WORK_EDITOR', 'fJOR_REQUESTS_WORK_EDITOR', 'Робота над заявкою', 'Work on the request');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_REQUESTS_WORK_EDITOR', 'lEMPLOYEE_ID', 'Відповідальний', 'Responsible');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_REQUESTS_WORK_EDITOR', 'lSTATUS_ID', 'Статус', 'Status');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_REQUESTS_WORK_EDITOR', 'lMEMO', 'Примітка', 'Note');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_REQUESTS_FILTER_EDITOR', 'fJOR_REQUESTS_FILTER_EDITOR', 'Фільтр заявок', 'Requests filter');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_REQUESTS_FILTER_EDITOR', 'lNAME', 'Назва', 'Name');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_REQUESTS_FILTER_EDITOR', 'lDate', 'Період', 'Period');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_REQUESTS_FILTER_EDITOR', 'lEMPLOYEE_ID', 'Відповідальний', 'Responsible');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_REQUESTS_FILTER_EDITOR', 'lSTATUS_ID', 'Статус до', 'Status up to');
+execute procedure LNG_COLUMN_SET('fJOR_REQUESTS', 'frMaster', 'NUM', 'Номер', 'Number');
+execute procedure LNG_COLUMN_SET('fJOR_REQUESTS', 'frMaster', 'DATE_TIME', 'Дата', 'Date');
+execute procedure LNG_COLUMN_SET('fJOR_REQUESTS', 'frMaster', 'ORG_NAME', 'Організація', 'Organisation');
+execute procedure LNG_COLUMN_SET('fJOR_REQUESTS', 'frMaster', 'ORG_EMPLOYEE_NAME', 'Контактна особа', 'Contact person');
+execute procedure LNG_COLUMN_SET('fJOR_REQUESTS', 'frMaster', 'SLA_NAME', 'Договір SLA', 'SLA contract');
+execute procedure LNG_COLUMN_SET('fJOR_REQUESTS', 'frMaster', 'EMPLOYEE_NAME', 'Відповідальний', 'Responsible');
+execute procedure LNG_COLUMN_SET('fJOR_REQUESTS', 'frMaster', 'STATUS_NAME', 'Статус', 'Status');
+execute procedure LNG_COLUMN_SET('fJOR_REQUESTS', 'frMaster', 'MEMO', 'Текст', 'Text');
 execute procedure TMP_9671_KEYS('fJOR_REQUESTS', 'frMaster', 'ID, GRP_ID, ORG_ID, ORG_EMPLOYEE_ID, SLA_ID, EMPLOYEE_ID, STATUS_ID');
-execute procedure TMP_9671_COLUMN('fJOR_REQUESTS', 'frDetail', 'DATE_TIME', 'Коли', 'When');
-execute procedure TMP_9671_COLUMN('fJOR_REQUESTS', 'frDetail', 'EMPLOYEE_NAME', 'Хто', 'Who');
-execute procedure TMP_9671_COLUMN('fJOR_REQUESTS', 'frDetail', 'MEMO', 'Запис', 'Entry');
+execute procedure LNG_COLUMN_SET('fJOR_REQUESTS', 'frDetail', 'DATE_TIME', 'Коли', 'When');
+execute procedure LNG_COLUMN_SET('fJOR_REQUESTS', 'frDetail', 'EMPLOYEE_NAME', 'Хто', 'Who');
+execute procedure LNG_COLUMN_SET('fJOR_REQUESTS', 'frDetail', 'MEMO', 'Запис', 'Entry');
 execute procedure TMP_9671_KEYS('fJOR_REQUESTS', 'frDetail', 'ID, HD_ID, EMPLOYEE_ID');
 
 /* SLA contracts and service levels. */
-execute procedure TMP_9671_TEXT('fJOR_SLA', 'fJOR_SLA', 'Журнал SLA', 'SLA journal');
-execute procedure TMP_9671_TEXT('fJOR_SLA', 'acPayCash', 'Оплатити готівкою', 'Pay in cash');
-execute procedure TMP_9671_TEXT('fJOR_SLA', 'acPayBank', 'Оплатити через банк', 'Pay through the bank');
-execute procedure TMP_9671_TEXT('fJOR_SLA_EDITOR', 'fJOR_SLA_EDITOR', 'Договір SLA', 'SLA contract');
-execute procedure TMP_9671_TEXT('fJOR_SLA_EDITOR', 'lORG_ID', 'Організація', 'Organisation');
-execute procedure TMP_9671_TEXT('fJOR_SLA_EDITOR', 'lSLA_ID', 'Рівень обслуговування', 'Service level');
-execute procedure TMP_9671_TEXT('fJOR_SLA_EDITOR', 'lDATE_TO', 'Діє до', 'Valid to');
-execute procedure TMP_9671_TEXT('fJOR_SLA_EDITOR', 'lSUM_', 'Сума', 'Sum');
-execute procedure TMP_9671_COLUMN('fJOR_SLA', 'frMaster', 'NUM', 'Номер', 'Number');
-execute procedure TMP_9671_COLUMN('fJOR_SLA', 'frMaster', 'DATE_TIME', 'Дата', 'Date');
-execute procedure TMP_9671_COLUMN('fJOR_SLA', 'frMaster', 'ORG_NAME', 'Організація', 'Organisation');
-execute procedure TMP_9671_COLUMN('fJOR_SLA', 'frMaster', 'SLA_NAME', 'Рівень обслуговування', 'Service level');
-execute procedure TMP_9671_COLUMN('fJOR_SLA', 'frMaster', 'DATE_TO', 'Діє до', 'Valid to');
-execute procedure TMP_9671_COLUMN('fJOR_SLA', 'frMaster', 'SUM_', 'Сума', 'Sum');
-execute procedure TMP_9671_COLUMN('fJOR_SLA', 'frMaster', 'REST_SUM', 'Залишок до оплати', 'Rest to pay');
-execute procedure TMP_9671_COLUMN('fJOR_SLA', 'frMaster', 'DESCR', 'Опис', 'Description');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_SLA', 'fJOR_SLA', 'Журнал SLA', 'SLA journal');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_SLA', 'acPayCash', 'Оплатити готівкою', 'Pay in cash');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_SLA', 'acPayBank', 'Оплатити через банк', 'Pay through the bank');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_SLA_EDITOR', 'fJOR_SLA_EDITOR', 'Договір SLA', 'SLA contract');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_SLA_EDITOR', 'lORG_ID', 'Організація', 'Organisation');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_SLA_EDITOR', 'lSLA_ID', 'Рівень обслуговування', 'Service level');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_SLA_EDITOR', 'lDATE_TO', 'Діє до', 'Valid to');
+execute procedure LNG_TEXT_ITEMS_SET('fJOR_SLA_EDITOR', 'lSUM_', 'Сума', 'Sum');
+execute procedure LNG_COLUMN_SET('fJOR_SLA', 'frMaster', 'NUM', 'Номер', 'Number');
+execute procedure LNG_COLUMN_SET('fJOR_SLA', 'frMaster', 'DATE_TIME', 'Дата', 'Date');
+execute procedure LNG_COLUMN_SET('fJOR_SLA', 'frMaster', 'ORG_NAME', 'Організація', 'Organisation');
+execute procedure LNG_COLUMN_SET('fJOR_SLA', 'frMaster', 'SLA_NAME', 'Рівень обслуговування', 'Service level');
+execute procedure LNG_COLUMN_SET('fJOR_SLA', 'frMaster', 'DATE_TO', 'Діє до', 'Valid to');
+execute procedure LNG_COLUMN_SET('fJOR_SLA', 'frMaster', 'SUM_', 'Сума', 'Sum');
+execute procedure LNG_COLUMN_SET('fJOR_SLA', 'frMaster', 'REST_SUM', 'Залишок до оплати', 'Rest to pay');
+execute procedure LNG_COLUMN_SET('fJOR_SLA', 'frMaster', 'DESCR', 'Опис', 'Description');
 execute procedure TMP_9671_KEYS('fJOR_SLA', 'frMaster', 'ID, GRP_ID, ORG_ID, SLA_ID, DOC_STATE');
-execute procedure TMP_9671_TEXT('fDIC_SLA', 'fDIC_SLA', 'Рівні обслуговування SLA', 'SLA service levels');
-execute procedure TMP_9671_COLUMN('fDIC_SLA', 'frMaster', 'NAME', 'Назва', 'Name');
+execute procedure LNG_TEXT_ITEMS_SET('fDIC_SLA', 'fDIC_SLA', 'Рівні обслуговування SLA', 'SLA service levels');
+execute procedure LNG_COLUMN_SET('fDIC_SLA', 'frMaster', 'NAME', 'Назва', 'Name');
 execute procedure TMP_9671_KEYS('fDIC_SLA', 'frMaster', 'ID, GRP_ID');
 commit;
 
 drop procedure TMP_9671_KEYS;
-drop procedure TMP_9671_MSG;
-drop procedure TMP_9671_TEXT;
-drop procedure TMP_9671_COLUMN;
 commit;

@@ -84,29 +84,6 @@ begin
     suspend;
 end^
 
-create procedure TMP_9680_TEXT (FORM_NAME varchar(63), CONTROL_NAME varchar(63), UK varchar(1000), EN varchar(1000))
-as
-begin
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
-        values (1, :FORM_NAME, :CONTROL_NAME, :UK) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
-        values (2, :FORM_NAME, :CONTROL_NAME, :EN) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-end^
-create procedure TMP_9680_COLUMN (FORM_NAME varchar(63), GRID_NAME varchar(63), COL_NAME varchar(63), UK varchar(250),
-    EN varchar(250), VISIBLE smallint = 1)
-as
-begin
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
-        values (1, :FORM_NAME, :GRID_NAME, :COL_NAME, :UK, :VISIBLE) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
-        values (2, :FORM_NAME, :GRID_NAME, :COL_NAME, :EN, :VISIBLE) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-end^
-create procedure TMP_9680_MSG (MSG_ID varchar(100), UK varchar(1000), EN varchar(1000))
-as
-begin
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, :MSG_ID, :UK) matching (LNG_ID, MSG_ID);
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, :MSG_ID, :EN) matching (LNG_ID, MSG_ID);
-end^
 set term ; ^
 commit;
 
@@ -158,65 +135,60 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fChessC
 'delete from JOR_CLEANING_DT where ID = :OLD_ID');
 commit;
 
-execute procedure TMP_9680_MSG('leaving', 'Під час проживання', 'During the stay');
-execute procedure TMP_9680_MSG('in', 'При заїзді', 'At check-in');
-execute procedure TMP_9680_MSG('out', 'При виїзді', 'At check-out');
-execute procedure TMP_9680_MSG('hand', 'Вручну', 'By hand');
-execute procedure TMP_9680_MSG('num', 'На прибирання', 'Per cleaning');
-execute procedure TMP_9680_MSG('people', 'На особу', 'Per person');
-execute procedure TMP_9680_MSG('cleaningnotcreated', 'Документ прибирання не створено', 'The cleaning document was not made');
-execute procedure TMP_9680_MSG('printhotelcleaningrep', 'Надрукувати лист прибирання?', 'Print the cleaning sheet?');
+execute procedure LNG_MESSAGE_SET('leaving', 'Під час проживання', 'During the stay');
+execute procedure LNG_MESSAGE_SET('in', 'При заїзді', 'At check-in');
+execute procedure LNG_MESSAGE_SET('out', 'При виїзді', 'At check-out');
+execute procedure LNG_MESSAGE_SET('hand', 'Вручну', 'By hand');
+execute procedure LNG_MESSAGE_SET('num', 'На прибирання', 'Per cleaning');
+execute procedure LNG_MESSAGE_SET('people', 'На особу', 'Per person');
+execute procedure LNG_MESSAGE_SET('cleaningnotcreated', 'Документ прибирання не створено', 'The cleaning document was not made');
+execute procedure LNG_MESSAGE_SET('printhotelcleaningrep', 'Надрукувати лист прибирання?', 'Print the cleaning sheet?');
 
-execute procedure TMP_9680_TEXT('fDIC_CLEANING', 'fDIC_CLEANING', 'Види прибирань', 'Cleaning kinds');
-execute procedure TMP_9680_TEXT('fDIC_CLEANING', 'acMoveUp', 'Межу вгору', 'Border up');
-execute procedure TMP_9680_TEXT('fDIC_CLEANING', 'acMoveDown', 'Межу вниз', 'Border down');
-execute procedure TMP_9680_COLUMN('fDIC_CLEANING', 'frMaster', 'NAME', 'Назва', 'Name');
-execute procedure TMP_9680_COLUMN('fDIC_CLEANING', 'frMaster', 'CATEG_NAME', 'Категорія номера', 'Room category');
-execute procedure TMP_9680_COLUMN('fDIC_CLEANING', 'frMaster', 'ROOM_NAME', 'Номер', 'Room');
-execute procedure TMP_9680_COLUMN('fDIC_CLEANING', 'frMaster', 'INTERVAL_TYPE', 'Коли', 'When due');
-execute procedure TMP_9680_COLUMN('fDIC_CLEANING', 'frMaster', 'INTERVAL_TYPE_ID', 'Код строку', 'When due id', 0);
-execute procedure TMP_9680_COLUMN('fDIC_CLEANING', 'frMaster', 'INTERVAL', 'Інтервал, днів', 'Interval, days');
-execute procedure TMP_9680_COLUMN('fDIC_CLEANING', 'frMaster', 'IS_ACTIVE', 'Діючий', 'Active');
-execute procedure TMP_9680_COLUMN('fDIC_CLEANING', 'frMaster', 'ID', 'Код запису', 'Record id', 0);
-execute procedure TMP_9680_COLUMN('fDIC_CLEANING', 'frMaster', 'GRP_ID', 'Папка', 'Folder', 0);
-execute procedure TMP_9680_COLUMN('fDIC_CLEANING', 'frMaster', 'CATEG_ID', 'Код категорії', 'Category id', 0);
-execute procedure TMP_9680_COLUMN('fDIC_CLEANING', 'frMaster', 'ROOM_ID', 'Код номера', 'Room id', 0);
-execute procedure TMP_9680_COLUMN('fDIC_CLEANING', 'frDetail', 'GOODS_NAME', 'Товар', 'Goods');
-execute procedure TMP_9680_COLUMN('fDIC_CLEANING', 'frDetail', 'UNIT_NAME', 'Одиниця', 'Unit');
-execute procedure TMP_9680_COLUMN('fDIC_CLEANING', 'frDetail', 'CNT', 'Кількість', 'Quantity');
-execute procedure TMP_9680_COLUMN('fDIC_CLEANING', 'frDetail', 'WRITE_OFF_TYPE', 'Списувати', 'Written off');
-execute procedure TMP_9680_COLUMN('fDIC_CLEANING', 'frDetail', 'WRITE_OFF_TYPE_ID', 'Код списання', 'Write-off id', 0);
-execute procedure TMP_9680_COLUMN('fDIC_CLEANING', 'frDetail', 'ID', 'Код запису', 'Record id', 0);
-execute procedure TMP_9680_COLUMN('fDIC_CLEANING', 'frDetail', 'HD_ID', 'Вид прибирання', 'Cleaning kind', 0);
-execute procedure TMP_9680_COLUMN('fDIC_CLEANING', 'frDetail', 'GOODS_ID', 'Код товару', 'Goods id', 0);
-execute procedure TMP_9680_COLUMN('fDIC_CLEANING', 'frDetail', 'UNIT_ID', 'Код одиниці', 'Unit id', 0);
+execute procedure LNG_TEXT_SET('fDIC_CLEANING', 'fDIC_CLEANING', 'Види прибирань', 'Cleaning kinds');
+execute procedure LNG_TEXT_SET('fDIC_CLEANING', 'acMoveUp', 'Межу вгору', 'Border up');
+execute procedure LNG_TEXT_SET('fDIC_CLEANING', 'acMoveDown', 'Межу вниз', 'Border down');
+execute procedure LNG_COLUMN_SET('fDIC_CLEANING', 'frMaster', 'NAME', 'Назва', 'Name');
+execute procedure LNG_COLUMN_SET('fDIC_CLEANING', 'frMaster', 'CATEG_NAME', 'Категорія номера', 'Room category');
+execute procedure LNG_COLUMN_SET('fDIC_CLEANING', 'frMaster', 'ROOM_NAME', 'Номер', 'Room');
+execute procedure LNG_COLUMN_SET('fDIC_CLEANING', 'frMaster', 'INTERVAL_TYPE', 'Коли', 'When due');
+execute procedure LNG_COLUMN_SET('fDIC_CLEANING', 'frMaster', 'INTERVAL_TYPE_ID', 'Код строку', 'When due id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_CLEANING', 'frMaster', 'INTERVAL', 'Інтервал, днів', 'Interval, days');
+execute procedure LNG_COLUMN_SET('fDIC_CLEANING', 'frMaster', 'IS_ACTIVE', 'Діючий', 'Active');
+execute procedure LNG_COLUMN_SET('fDIC_CLEANING', 'frMaster', 'ID', 'Код запису', 'Record id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_CLEANING', 'frMaster', 'GRP_ID', 'Папка', 'Folder', 0);
+execute procedure LNG_COLUMN_SET('fDIC_CLEANING', 'frMaster', 'CATEG_ID', 'Код категорії', 'Category id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_CLEANING', 'frMaster', 'ROOM_ID', 'Код номера', 'Room id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_CLEANING', 'frDetail', 'GOODS_NAME', 'Товар', 'Goods');
+execute procedure LNG_COLUMN_SET('fDIC_CLEANING', 'frDetail', 'UNIT_NAME', 'Одиниця', 'Unit');
+execute procedure LNG_COLUMN_SET('fDIC_CLEANING', 'frDetail', 'CNT', 'Кількість', 'Quantity');
+execute procedure LNG_COLUMN_SET('fDIC_CLEANING', 'frDetail', 'WRITE_OFF_TYPE', 'Списувати', 'Written off');
+execute procedure LNG_COLUMN_SET('fDIC_CLEANING', 'frDetail', 'WRITE_OFF_TYPE_ID', 'Код списання', 'Write-off id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_CLEANING', 'frDetail', 'ID', 'Код запису', 'Record id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_CLEANING', 'frDetail', 'HD_ID', 'Вид прибирання', 'Cleaning kind', 0);
+execute procedure LNG_COLUMN_SET('fDIC_CLEANING', 'frDetail', 'GOODS_ID', 'Код товару', 'Goods id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_CLEANING', 'frDetail', 'UNIT_ID', 'Код одиниці', 'Unit id', 0);
 
-execute procedure TMP_9680_TEXT('fDIC_CLEANING_EDITOR', 'fDIC_CLEANING_EDITOR', 'Вид прибирання', 'Cleaning kind');
-execute procedure TMP_9680_TEXT('fDIC_CLEANING_EDITOR', 'lNAME', 'Назва', 'Name');
-execute procedure TMP_9680_TEXT('fDIC_CLEANING_EDITOR', 'lCATEG_ID', 'Категорія номера', 'Room category');
-execute procedure TMP_9680_TEXT('fDIC_CLEANING_EDITOR', 'lROOM_ID', 'Номер', 'Room');
-execute procedure TMP_9680_TEXT('fDIC_CLEANING_EDITOR', 'lINTERVAL_TYPE_ID', 'Коли прибирати', 'When due');
-execute procedure TMP_9680_TEXT('fDIC_CLEANING_EDITOR', 'lINTERVAL', 'Інтервал, днів', 'Interval, days');
-execute procedure TMP_9680_TEXT('fDIC_CLEANING_EDITOR', 'edIS_ACTIVE', 'Діючий', 'Active');
-execute procedure TMP_9680_TEXT('fDIC_CLEANING_DT_EDITOR', 'fDIC_CLEANING_DT_EDITOR', 'Товар на списання', 'Goods written off');
-execute procedure TMP_9680_TEXT('fDIC_CLEANING_DT_EDITOR', 'lGOODS_ID', 'Товар', 'Goods');
-execute procedure TMP_9680_TEXT('fDIC_CLEANING_DT_EDITOR', 'lUNIT_ID', 'Одиниця', 'Unit');
-execute procedure TMP_9680_TEXT('fDIC_CLEANING_DT_EDITOR', 'lCNT', 'Кількість', 'Quantity');
-execute procedure TMP_9680_TEXT('fDIC_CLEANING_DT_EDITOR', 'lWRITE_OFF_TYPE_ID', 'Списувати', 'Written off');
+execute procedure LNG_TEXT_SET('fDIC_CLEANING_EDITOR', 'fDIC_CLEANING_EDITOR', 'Вид прибирання', 'Cleaning kind');
+execute procedure LNG_TEXT_SET('fDIC_CLEANING_EDITOR', 'lNAME', 'Назва', 'Name');
+execute procedure LNG_TEXT_SET('fDIC_CLEANING_EDITOR', 'lCATEG_ID', 'Категорія номера', 'Room category');
+execute procedure LNG_TEXT_SET('fDIC_CLEANING_EDITOR', 'lROOM_ID', 'Номер', 'Room');
+execute procedure LNG_TEXT_SET('fDIC_CLEANING_EDITOR', 'lINTERVAL_TYPE_ID', 'Коли прибирати', 'When due');
+execute procedure LNG_TEXT_SET('fDIC_CLEANING_EDITOR', 'lINTERVAL', 'Інтервал, днів', 'Interval, days');
+execute procedure LNG_TEXT_SET('fDIC_CLEANING_EDITOR', 'edIS_ACTIVE', 'Діючий', 'Active');
+execute procedure LNG_TEXT_SET('fDIC_CLEANING_DT_EDITOR', 'fDIC_CLEANING_DT_EDITOR', 'Товар на списання', 'Goods written off');
+execute procedure LNG_TEXT_SET('fDIC_CLEANING_DT_EDITOR', 'lGOODS_ID', 'Товар', 'Goods');
+execute procedure LNG_TEXT_SET('fDIC_CLEANING_DT_EDITOR', 'lUNIT_ID', 'Одиниця', 'Unit');
+execute procedure LNG_TEXT_SET('fDIC_CLEANING_DT_EDITOR', 'lCNT', 'Кількість', 'Quantity');
+execute procedure LNG_TEXT_SET('fDIC_CLEANING_DT_EDITOR', 'lWRITE_OFF_TYPE_ID', 'Списувати', 'Written off');
 
-execute procedure TMP_9680_TEXT('fCHECKBOARD', 'acCleaning', 'Прибирання номерів', 'Rooms cleaning');
-execute procedure TMP_9680_TEXT('fCHECKBOARD', 'btCleaning', 'Прибирання', 'Cleaning');
-execute procedure TMP_9680_TEXT('fChessCreateCleanings', 'fChessCreateCleanings', 'Прибирання номерів', 'Rooms cleaning');
-execute procedure TMP_9680_COLUMN('fChessCreateCleanings', 'frCleaning', 'ID', 'Код запису', 'Record id', 0);
-execute procedure TMP_9680_COLUMN('fChessCreateCleanings', 'frCleaning', 'HD_ID', 'Документ', 'Document', 0);
-execute procedure TMP_9680_COLUMN('fChessCreateCleanings', 'frCleaning', 'ROOM_ID', 'Код номера', 'Room id', 0);
-execute procedure TMP_9680_COLUMN('fChessCreateCleanings', 'frCleaning', 'ROOM_NAME', 'Номер', 'Room');
-execute procedure TMP_9680_COLUMN('fChessCreateCleanings', 'frCleaning', 'CLEANING_ID', 'Код виду', 'Kind id', 0);
-execute procedure TMP_9680_COLUMN('fChessCreateCleanings', 'frCleaning', 'CLEANING_NAME', 'Вид прибирання', 'Cleaning kind');
-execute procedure TMP_9680_COLUMN('fChessCreateCleanings', 'frCleaning', 'DESCR', 'Опис', 'Description');
-commit;
-
-drop procedure TMP_9680_TEXT;
-drop procedure TMP_9680_COLUMN;
-drop procedure TMP_9680_MSG;
+execute procedure LNG_TEXT_SET('fCHECKBOARD', 'acCleaning', 'Прибирання номерів', 'Rooms cleaning');
+execute procedure LNG_TEXT_SET('fCHECKBOARD', 'btCleaning', 'Прибирання', 'Cleaning');
+execute procedure LNG_TEXT_SET('fChessCreateCleanings', 'fChessCreateCleanings', 'Прибирання номерів', 'Rooms cleaning');
+execute procedure LNG_COLUMN_SET('fChessCreateCleanings', 'frCleaning', 'ID', 'Код запису', 'Record id', 0);
+execute procedure LNG_COLUMN_SET('fChessCreateCleanings', 'frCleaning', 'HD_ID', 'Документ', 'Document', 0);
+execute procedure LNG_COLUMN_SET('fChessCreateCleanings', 'frCleaning', 'ROOM_ID', 'Код номера', 'Room id', 0);
+execute procedure LNG_COLUMN_SET('fChessCreateCleanings', 'frCleaning', 'ROOM_NAME', 'Номер', 'Room');
+execute procedure LNG_COLUMN_SET('fChessCreateCleanings', 'frCleaning', 'CLEANING_ID', 'Код виду', 'Kind id', 0);
+execute procedure LNG_COLUMN_SET('fChessCreateCleanings', 'frCleaning', 'CLEANING_NAME', 'Вид прибирання', 'Cleaning kind');
+execute procedure LNG_COLUMN_SET('fChessCreateCleanings', 'frCleaning', 'DESCR', 'Опис', 'Description');
 commit;

@@ -158,53 +158,65 @@ update SYS_SQL set SQL_TEXT =
  where FORM_NAME = 'fJOR_HT_RESERVATION' and QUERY_NAME = 'frDetail' and SQL_TYPE = 3;
 commit;
 
-set term ^ ;
-create procedure TMP_HT_STATUS_MSG (KEY_ varchar(100), UK varchar(1000), EN varchar(1000))
-as
-begin
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, :KEY_, :UK) matching (LNG_ID, MSG_ID);
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, :KEY_, :EN) matching (LNG_ID, MSG_ID);
-end^
-set term ; ^
-execute procedure TMP_HT_STATUS_MSG('setclient', 'Спершу вкажіть клієнта', 'Set the client first');
-execute procedure TMP_HT_STATUS_MSG('clientchenge', 'Введені імена відрізняються від збережених. Продовжити?', 'The names typed differ from the stored client. Continue?');
-execute procedure TMP_HT_STATUS_MSG('cantchangelastgrpclient', 'Це останній гість групи в цьому стані, його стан не можна змінити', 'This is the last guest of the group in this status; it cannot be changed');
-execute procedure TMP_HT_STATUS_MSG('armconfirm', 'Забронювати номер?', 'Reserve the room?');
-execute procedure TMP_HT_STATUS_MSG('armconfirmfc', 'Повернути рядок у бронювання?', 'Return the line to reservation?');
-execute procedure TMP_HT_STATUS_MSG('accconfirm', 'Заселити гостя?', 'Check the guest in?');
-execute procedure TMP_HT_STATUS_MSG('accfactdate', 'Дата і час заселення', 'Check-in date and time');
-execute procedure TMP_HT_STATUS_MSG('doearlyentry', 'Заселення раніше запланованого. Перенести початок розміщення?', 'The check-in is earlier than planned. Move the start of the accommodation?');
-execute procedure TMP_HT_STATUS_MSG('hcprevnotreturnedkey', 'Попередній гість не повернув ключ-картку номера', 'The previous guest has not returned the room''s key card');
-execute procedure TMP_HT_STATUS_MSG('hcnotreturnedkey', 'Гість не повернув ключ-картку', 'The guest has not returned the key card');
-execute procedure TMP_HT_STATUS_MSG('ousternotfixedcc', 'Є неоплачені послуги або рахунки, виселення неможливе', 'There are unpaid services or cheques; the guest cannot check out');
-execute procedure TMP_HT_STATUS_MSG('oustersaldopresent', 'Гість має борг, виселення неможливе', 'The guest owes money; the guest cannot check out');
-execute procedure TMP_HT_STATUS_MSG('ousteroutall', 'Є неоплачені послуги і борг, виселення неможливе', 'There are unpaid services and a debt; the guest cannot check out');
-execute procedure TMP_HT_STATUS_MSG('outconfirm', 'Виселити гостя?', 'Check the guest out?');
-execute procedure TMP_HT_STATUS_MSG('saldopresent', 'Гість має борг. Продовжити?', 'The guest owes money. Continue?');
-execute procedure TMP_HT_STATUS_MSG('notfixedcc', 'Є послуги поза рахунками. Продовжити?', 'There are services outside the cheques. Continue?');
-execute procedure TMP_HT_STATUS_MSG('outfactdate', 'Дата і час виселення', 'Check-out date and time');
-execute procedure TMP_HT_STATUS_MSG('cantsetnotcurrentdate', 'Дата виселення має бути сьогоднішньою', 'The check-out date must be today');
-execute procedure TMP_HT_STATUS_MSG('dolateexit', 'Виселення пізніше запланованого. Перенести кінець розміщення?', 'The check-out is later than planned. Move the end of the accommodation?');
-execute procedure TMP_HT_STATUS_MSG('doyouwishcancel', 'Скасувати бронювання?', 'Cancel the reservation?');
-execute procedure TMP_HT_STATUS_MSG('doyouwishcancelall', 'Скасувати бронювання всієї групи?', 'Cancel the reservation of the whole group?');
-execute procedure TMP_HT_STATUS_MSG('defclient', 'Для рядка не вказано клієнта', 'The line has no client');
-execute procedure TMP_HT_STATUS_MSG('alldefclientingroup', 'У групі жодному рядку не вказано клієнта', 'No line of the group has a client');
-execute procedure TMP_HT_STATUS_MSG('notpaidchecks', 'Деякі гості мають відкриті рахунки і залишаться заселеними', 'Some guests have open cheques and stay checked in');
-execute procedure TMP_HT_STATUS_MSG('htfactnoaccom', 'Рядок не має розміщення', 'The line has no accommodation');
-execute procedure TMP_HT_STATUS_MSG('htfactnodate', 'Вкажіть дату', 'Enter the date');
-execute procedure TMP_HT_STATUS_MSG('htfactbeforeaccom', 'Дата заселення раніше початку розміщення', 'The check-in is before the accommodation starts');
-execute procedure TMP_HT_STATUS_MSG('htfactafteraccom', 'Дата заселення пізніше кінця розміщення', 'The check-in is after the accommodation ends');
-execute procedure TMP_HT_STATUS_MSG('htfactstopbeforestart', 'Дата виселення раніше заселення', 'The check-out is before the check-in');
-execute procedure TMP_HT_STATUS_MSG('htfactstopafteraccom', 'Дата виселення пізніше кінця розміщення', 'The check-out is after the accommodation ends');
-execute procedure TMP_HT_STATUS_MSG('htroomoccupied', 'Номер у цей час зайнятий іншим гостем', 'The room is occupied by another guest at that time');
-execute procedure TMP_HT_STATUS_MSG('htroomreserved', 'Номер у цей час заброньовано для іншого гостя', 'The room is reserved for another guest at that time');
-execute procedure TMP_HT_STATUS_MSG('htopenrestcheques', 'Гість має відкриті рахунки ресторану. Продовжити?', 'The guest has open restaurant cheques. Continue?');
-execute procedure TMP_HT_STATUS_MSG('htgroupstatus', 'Стан групи', 'Group status');
-execute procedure TMP_HT_STATUS_MSG('asksendsmsreserv', 'Надіслати гостю SMS про бронювання?', 'Send the guest an SMS about the reservation?');
+execute procedure LNG_MESSAGE_SET('setclient', 'Спершу вкажіть клієнта', 'Set the client first');
+execute procedure LNG_MESSAGE_SET('clientchenge', 'Введені імена відрізняються від збережених. Продовжити?',
+    'The names typed differ from the stored client. Continue?');
+execute procedure LNG_MESSAGE_SET('cantchangelastgrpclient',
+    'Це останній гість групи в цьому стані, його стан не можна змінити',
+    'This is the last guest of the group in this status; it cannot be changed');
+execute procedure LNG_MESSAGE_SET('armconfirm', 'Забронювати номер?', 'Reserve the room?');
+execute procedure LNG_MESSAGE_SET('armconfirmfc', 'Повернути рядок у бронювання?', 'Return the line to reservation?');
+execute procedure LNG_MESSAGE_SET('accconfirm', 'Заселити гостя?', 'Check the guest in?');
+execute procedure LNG_MESSAGE_SET('accfactdate', 'Дата і час заселення', 'Check-in date and time');
+execute procedure LNG_MESSAGE_SET('doearlyentry', 'Заселення раніше запланованого. Перенести початок розміщення?',
+    'The check-in is earlier than planned. Move the start of the accommodation?');
+execute procedure LNG_MESSAGE_SET('hcprevnotreturnedkey', 'Попередній гість не повернув ключ-картку номера',
+    'The previous guest has not returned the room''s key card');
+execute procedure LNG_MESSAGE_SET('hcnotreturnedkey', 'Гість не повернув ключ-картку',
+    'The guest has not returned the key card');
+execute procedure LNG_MESSAGE_SET('ousternotfixedcc', 'Є неоплачені послуги або рахунки, виселення неможливе',
+    'There are unpaid services or cheques; the guest cannot check out');
+execute procedure LNG_MESSAGE_SET('oustersaldopresent', 'Гість має борг, виселення неможливе',
+    'The guest owes money; the guest cannot check out');
+execute procedure LNG_MESSAGE_SET('ousteroutall', 'Є неоплачені послуги і борг, виселення неможливе',
+    'There are unpaid services and a debt; the guest cannot check out');
+execute procedure LNG_MESSAGE_SET('outconfirm', 'Виселити гостя?', 'Check the guest out?');
+execute procedure LNG_MESSAGE_SET('saldopresent', 'Гість має борг. Продовжити?', 'The guest owes money. Continue?');
+execute procedure LNG_MESSAGE_SET('notfixedcc', 'Є послуги поза рахунками. Продовжити?',
+    'There are services outside the cheques. Continue?');
+execute procedure LNG_MESSAGE_SET('outfactdate', 'Дата і час виселення', 'Check-out date and time');
+execute procedure LNG_MESSAGE_SET('cantsetnotcurrentdate', 'Дата виселення має бути сьогоднішньою',
+    'The check-out date must be today');
+execute procedure LNG_MESSAGE_SET('dolateexit', 'Виселення пізніше запланованого. Перенести кінець розміщення?',
+    'The check-out is later than planned. Move the end of the accommodation?');
+execute procedure LNG_MESSAGE_SET('doyouwishcancel', 'Скасувати бронювання?', 'Cancel the reservation?');
+execute procedure LNG_MESSAGE_SET('doyouwishcancelall', 'Скасувати бронювання всієї групи?',
+    'Cancel the reservation of the whole group?');
+execute procedure LNG_MESSAGE_SET('defclient', 'Для рядка не вказано клієнта', 'The line has no client');
+execute procedure LNG_MESSAGE_SET('alldefclientingroup', 'У групі жодному рядку не вказано клієнта',
+    'No line of the group has a client');
+execute procedure LNG_MESSAGE_SET('notpaidchecks', 'Деякі гості мають відкриті рахунки і залишаться заселеними',
+    'Some guests have open cheques and stay checked in');
+execute procedure LNG_MESSAGE_SET('htfactnoaccom', 'Рядок не має розміщення', 'The line has no accommodation');
+execute procedure LNG_MESSAGE_SET('htfactnodate', 'Вкажіть дату', 'Enter the date');
+execute procedure LNG_MESSAGE_SET('htfactbeforeaccom', 'Дата заселення раніше початку розміщення',
+    'The check-in is before the accommodation starts');
+execute procedure LNG_MESSAGE_SET('htfactafteraccom', 'Дата заселення пізніше кінця розміщення',
+    'The check-in is after the accommodation ends');
+execute procedure LNG_MESSAGE_SET('htfactstopbeforestart', 'Дата виселення раніше заселення',
+    'The check-out is before the check-in');
+execute procedure LNG_MESSAGE_SET('htfactstopafteraccom', 'Дата виселення пізніше кінця розміщення',
+    'The check-out is after the accommodation ends');
+execute procedure LNG_MESSAGE_SET('htroomoccupied', 'Номер у цей час зайнятий іншим гостем',
+    'The room is occupied by another guest at that time');
+execute procedure LNG_MESSAGE_SET('htroomreserved', 'Номер у цей час заброньовано для іншого гостя',
+    'The room is reserved for another guest at that time');
+execute procedure LNG_MESSAGE_SET('htopenrestcheques', 'Гість має відкриті рахунки ресторану. Продовжити?',
+    'The guest has open restaurant cheques. Continue?');
+execute procedure LNG_MESSAGE_SET('htgroupstatus', 'Стан групи', 'Group status');
+execute procedure LNG_MESSAGE_SET('asksendsmsreserv', 'Надіслати гостю SMS про бронювання?',
+    'Send the guest an SMS about the reservation?');
 commit;
-drop procedure TMP_HT_STATUS_MSG;
-commit;
-
 /* The fields a reservation SMS may name in square brackets: the guest, the reservation's
    number, the room and the dates of the stay as the guest reads them. */
 set term ^ ;

@@ -91,30 +91,25 @@ end^
 set term ; ^
 commit;
 
-set term ^ ;
-create procedure TMP_LOCK_CARD_MSG (KEY_ varchar(100), UK varchar(1000), EN varchar(1000))
-as
-begin
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, :KEY_, :UK) matching (LNG_ID, MSG_ID);
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, :KEY_, :EN) matching (LNG_ID, MSG_ID);
-end^
-set term ; ^
-execute procedure TMP_LOCK_CARD_MSG('cantcreatecard', 'Не вдалося записати картку', 'The card could not be written');
-execute procedure TMP_LOCK_CARD_MSG('succreatecard', 'Картку записано', 'The card is written');
-execute procedure TMP_LOCK_CARD_MSG('wrninpcilent', 'Вкажіть клієнта', 'Choose the client');
-execute procedure TMP_LOCK_CARD_MSG('omninotselempl', 'Вкажіть працівника, який отримає картку', 'Choose the employee who gets the card');
-execute procedure TMP_LOCK_CARD_MSG('hotelctrlonlyaccom', 'Картку можна записати лише заселеному гостю', 'A card is written only for a guest who has checked in');
-execute procedure TMP_LOCK_CARD_MSG('writehotelcontrolcard', 'Записати картку номера?', 'Write the room card?');
-execute procedure TMP_LOCK_CARD_MSG('confirmoverwritetmpuid', 'Гість уже має тимчасову картку. Замінити?', 'The guest already has a temporary card. Replace it?');
-execute procedure TMP_LOCK_CARD_MSG('confdelothersametmpuid', 'Ця картка належить іншому клієнту. Забрати її в нього?', 'This card belongs to another client. Take it from him?');
-execute procedure TMP_LOCK_CARD_MSG('confdeltmpuid', 'Видалити тимчасову картку гостя?', 'Delete the guest''s temporary card?');
-execute procedure TMP_LOCK_CARD_MSG('uid_tempconfirm', 'Ця картка належить іншому клієнту. Передати її цьому?', 'This card belongs to another client. Give it to this one?');
-execute procedure TMP_LOCK_CARD_MSG('tempuidadded', 'Тимчасову картку додано', 'The temporary card is added');
-execute procedure TMP_LOCK_CARD_MSG('tempuiddeleted', 'Тимчасову картку видалено', 'The temporary card is deleted');
+execute procedure LNG_MESSAGE_SET('cantcreatecard', 'Не вдалося записати картку', 'The card could not be written');
+execute procedure LNG_MESSAGE_SET('succreatecard', 'Картку записано', 'The card is written');
+execute procedure LNG_MESSAGE_SET('wrninpcilent', 'Вкажіть клієнта', 'Choose the client');
+execute procedure LNG_MESSAGE_SET('omninotselempl', 'Вкажіть працівника, який отримає картку',
+    'Choose the employee who gets the card');
+execute procedure LNG_MESSAGE_SET('hotelctrlonlyaccom', 'Картку можна записати лише заселеному гостю',
+    'A card is written only for a guest who has checked in');
+execute procedure LNG_MESSAGE_SET('writehotelcontrolcard', 'Записати картку номера?', 'Write the room card?');
+execute procedure LNG_MESSAGE_SET('confirmoverwritetmpuid', 'Гість уже має тимчасову картку. Замінити?',
+    'The guest already has a temporary card. Replace it?');
+execute procedure LNG_MESSAGE_SET('confdelothersametmpuid', 'Ця картка належить іншому клієнту. Забрати її в нього?',
+    'This card belongs to another client. Take it from him?');
+execute procedure LNG_MESSAGE_SET('confdeltmpuid', 'Видалити тимчасову картку гостя?',
+    'Delete the guest''s temporary card?');
+execute procedure LNG_MESSAGE_SET('uid_tempconfirm', 'Ця картка належить іншому клієнту. Передати її цьому?',
+    'This card belongs to another client. Give it to this one?');
+execute procedure LNG_MESSAGE_SET('tempuidadded', 'Тимчасову картку додано', 'The temporary card is added');
+execute procedure LNG_MESSAGE_SET('tempuiddeleted', 'Тимчасову картку видалено', 'The temporary card is deleted');
 commit;
-drop procedure TMP_LOCK_CARD_MSG;
-commit;
-
 /* The cards of the log that FILTER_ selects. The filter is the reservation editor's: only
    the column names CLIENT_ID, ROOM_ID, DATE_FROM and DATE_TO, "and", "in", numbers, dates in
    quotes and the signs of comparison; any other text selects nothing. */
@@ -149,28 +144,21 @@ commit;
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_HT_RESERVATION_DT_EDITOR', 'frCardLog', 1,
 'select * from Z$CFG_OMNITEC_LOG_S(:FILTER_)');
 commit;
-set term ^ ;
-create procedure TMP_LOCK_CARD_COLUMN (COL_NAME varchar(63), UK varchar(250), EN varchar(250))
-as
-begin
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE)
-        values (1, 'fJOR_HT_RESERVATION_DT_EDITOR', 'frCardLog', :COL_NAME, :UK) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE)
-        values (2, 'fJOR_HT_RESERVATION_DT_EDITOR', 'frCardLog', :COL_NAME, :EN) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-end^
-set term ; ^
-execute procedure TMP_LOCK_CARD_COLUMN('ID', 'Код', 'Id');
-execute procedure TMP_LOCK_CARD_COLUMN('DATE_', 'Записано', 'Written');
-execute procedure TMP_LOCK_CARD_COLUMN('TYPE_CARD', 'Вид картки', 'Card kind');
-execute procedure TMP_LOCK_CARD_COLUMN('CLIENT', 'Гість', 'Guest');
-execute procedure TMP_LOCK_CARD_COLUMN('ROOM', 'Номер', 'Room');
-execute procedure TMP_LOCK_CARD_COLUMN('DATE_FROM', 'Діє з', 'Valid from');
-execute procedure TMP_LOCK_CARD_COLUMN('DATE_TO', 'Діє до', 'Valid to');
-execute procedure TMP_LOCK_CARD_COLUMN('CARD_CODE', 'Код картки', 'Card code');
-execute procedure TMP_LOCK_CARD_COLUMN('CLIENT_ID', 'Код гостя', 'Guest id');
-execute procedure TMP_LOCK_CARD_COLUMN('ROOM_ID', 'Код номера', 'Room id');
-commit;
-drop procedure TMP_LOCK_CARD_COLUMN;
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frCardLog', 'ID', 'Код', 'Id');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frCardLog', 'DATE_', 'Записано', 'Written');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frCardLog', 'TYPE_CARD', 'Вид картки',
+    'Card kind');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frCardLog', 'CLIENT', 'Гість', 'Guest');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frCardLog', 'ROOM', 'Номер', 'Room');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frCardLog', 'DATE_FROM', 'Діє з',
+    'Valid from');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frCardLog', 'DATE_TO', 'Діє до', 'Valid to');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frCardLog', 'CARD_CODE', 'Код картки',
+    'Card code');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frCardLog', 'CLIENT_ID', 'Код гостя',
+    'Guest id');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frCardLog', 'ROOM_ID', 'Код номера',
+    'Room id');
 commit;
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fJOR_HT_RESERVATION_DT_EDITOR', 'tsCards', 'Картки') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fJOR_HT_RESERVATION_DT_EDITOR', 'tsCards', 'Cards') matching (LNG_ID, FORM_NAME, CONTROL_NAME);

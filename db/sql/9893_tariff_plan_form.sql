@@ -10,23 +10,6 @@ as
 begin
     insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values (:FORM_NAME, :QUERY_NAME, :SQL_TYPE, :SQL_TEXT);
 end^
-create procedure TMP_TP_TEXT (FORM_NAME varchar(63), CONTROL_NAME varchar(63), UK varchar(1000), EN varchar(1000))
-as
-begin
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
-        values (1, :FORM_NAME, :CONTROL_NAME, :UK) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
-        values (2, :FORM_NAME, :CONTROL_NAME, :EN) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-end^
-create procedure TMP_TP_COLUMN (FORM_NAME varchar(63), GRID_NAME varchar(63), COL_NAME varchar(63), UK varchar(250),
-    EN varchar(250), VISIBLE smallint = 1)
-as
-begin
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
-        values (1, :FORM_NAME, :GRID_NAME, :COL_NAME, :UK, :VISIBLE) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
-        values (2, :FORM_NAME, :GRID_NAME, :COL_NAME, :EN, :VISIBLE) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-end^
 create procedure TMP_TP_ITEMS (FORM_NAME varchar(63), CONTROL_NAME varchar(63), UK1 varchar(100), UK2 varchar(100),
     EN1 varchar(100), EN2 varchar(100))
 as
@@ -126,87 +109,87 @@ execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgSurcharge', 3,
 execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgSurcharge', 4, 'delete from DIC_HOTEL_SURCHARGE where ID = :OLD_ID');
 commit;
 
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN', 'fDIC_TARIFF_PLAN', 'Тарифні плани', 'Tariff plans');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN', 'acMoveUp', 'Межу вгору', 'Border up');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN', 'acMoveDown', 'Межу вниз', 'Border down');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN', 'acTLLoadTariffs', 'Завантажити тарифи з менеджера каналів', 'Load the rate plans from the channel manager');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN', 'acTLSendTariffs', 'Надіслати ціни в менеджер каналів', 'Send the prices to the channel manager');
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN', 'frMaster', 'DATE_ST', 'Діє з', 'Valid from');
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN', 'frMaster', 'DAYS_OF_WEEK', 'Дні тижня', 'Days of week');
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN', 'frMaster', 'PRICE_NAME', 'Тип цін', 'Price list');
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN', 'frMaster', 'FT_PACK_NAME', 'Абонемент', 'Pack');
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN', 'frMaster', 'DESCR', 'Опис', 'Description');
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN', 'frMaster', 'TL_TARIF_NAME', 'Тариф менеджера каналів', 'Channel manager rate plan');
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN', 'frMaster', 'ID', 'Код запису', 'Record id', 0);
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN', 'frMaster', 'GRP_ID', 'Папка', 'Folder', 0);
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN', 'frMaster', 'PRICE_ID', 'Код типу цін', 'Price list id', 0);
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN', 'frMaster', 'FT_PACK_ID', 'Код абонемента', 'Pack id', 0);
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN', 'frMaster', 'TL_TARIF_ID', 'Код тарифу', 'Rate plan id', 0);
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN', 'frMaster', 'IS_OUTSIDE', 'З менеджера каналів', 'From the channel manager', 0);
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN', 'frDetail', 'CATEG_NAME', 'Категорія номера', 'Room category');
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN', 'frDetail', 'ID', 'Код запису', 'Record id', 0);
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN', 'frDetail', 'HD_ID', 'Тарифний план', 'Tariff plan', 0);
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN', 'frDetail', 'CATEG_ID', 'Код категорії', 'Category id', 0);
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN', 'frDetail1', 'TYPE_SETL_ID', 'Поселення: 0 номер, 1 місце', 'Settlement: 0 room, 1 place');
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN', 'frDetail1', 'TYPE_PLACE_ID', 'Місце: 0 основне, 1 додаткове', 'Place: 0 base, 1 additional');
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN', 'frDetail1', 'TYPE_CLIENT_ID', 'Гість: 0 дорослий, 1 дитина', 'Guest: 0 adult, 1 kid');
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN', 'frDetail1', 'CNT_ADULT', 'Дорослих', 'Adults');
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN', 'frDetail1', 'CNT_KID', 'Дітей', 'Kids');
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN', 'frDetail1', 'PRICE', 'Ціна', 'Price');
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN', 'frDetail1', 'ADDITIONAL_KID_AGE_FROM', 'Вік дитини від', 'Kid''s age from');
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN', 'frDetail1', 'ADDITIONAL_KID_AGE_TO', 'Вік дитини до', 'Kid''s age to');
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN', 'frDetail1', 'ID', 'Код запису', 'Record id', 0);
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN', 'frDetail1', 'HD_ID', 'Категорія плану', 'Plan category', 0);
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN', 'fDIC_TARIFF_PLAN', 'Тарифні плани', 'Tariff plans');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN', 'acMoveUp', 'Межу вгору', 'Border up');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN', 'acMoveDown', 'Межу вниз', 'Border down');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN', 'acTLLoadTariffs', 'Завантажити тарифи з менеджера каналів', 'Load the rate plans from the channel manager');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN', 'acTLSendTariffs', 'Надіслати ціни в менеджер каналів', 'Send the prices to the channel manager');
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN', 'frMaster', 'DATE_ST', 'Діє з', 'Valid from');
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN', 'frMaster', 'DAYS_OF_WEEK', 'Дні тижня', 'Days of week');
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN', 'frMaster', 'PRICE_NAME', 'Тип цін', 'Price list');
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN', 'frMaster', 'FT_PACK_NAME', 'Абонемент', 'Pack');
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN', 'frMaster', 'DESCR', 'Опис', 'Description');
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN', 'frMaster', 'TL_TARIF_NAME', 'Тариф менеджера каналів', 'Channel manager rate plan');
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN', 'frMaster', 'ID', 'Код запису', 'Record id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN', 'frMaster', 'GRP_ID', 'Папка', 'Folder', 0);
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN', 'frMaster', 'PRICE_ID', 'Код типу цін', 'Price list id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN', 'frMaster', 'FT_PACK_ID', 'Код абонемента', 'Pack id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN', 'frMaster', 'TL_TARIF_ID', 'Код тарифу', 'Rate plan id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN', 'frMaster', 'IS_OUTSIDE', 'З менеджера каналів', 'From the channel manager', 0);
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN', 'frDetail', 'CATEG_NAME', 'Категорія номера', 'Room category');
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN', 'frDetail', 'ID', 'Код запису', 'Record id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN', 'frDetail', 'HD_ID', 'Тарифний план', 'Tariff plan', 0);
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN', 'frDetail', 'CATEG_ID', 'Код категорії', 'Category id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN', 'frDetail1', 'TYPE_SETL_ID', 'Поселення: 0 номер, 1 місце', 'Settlement: 0 room, 1 place');
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN', 'frDetail1', 'TYPE_PLACE_ID', 'Місце: 0 основне, 1 додаткове', 'Place: 0 base, 1 additional');
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN', 'frDetail1', 'TYPE_CLIENT_ID', 'Гість: 0 дорослий, 1 дитина', 'Guest: 0 adult, 1 kid');
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN', 'frDetail1', 'CNT_ADULT', 'Дорослих', 'Adults');
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN', 'frDetail1', 'CNT_KID', 'Дітей', 'Kids');
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN', 'frDetail1', 'PRICE', 'Ціна', 'Price');
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN', 'frDetail1', 'ADDITIONAL_KID_AGE_FROM', 'Вік дитини від', 'Kid''s age from');
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN', 'frDetail1', 'ADDITIONAL_KID_AGE_TO', 'Вік дитини до', 'Kid''s age to');
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN', 'frDetail1', 'ID', 'Код запису', 'Record id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN', 'frDetail1', 'HD_ID', 'Категорія плану', 'Plan category', 0);
 
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_EDITOR', 'fDIC_TARIFF_PLAN_EDITOR', 'Тарифний план', 'Tariff plan');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_EDITOR', 'lDATE_ST', 'Діє з', 'Valid from');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_EDITOR', 'lPRICE_ID', 'Тип цін', 'Price list');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_EDITOR', 'lFT_PACK_ID', 'Абонемент', 'Pack');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_EDITOR', 'lDESCR', 'Опис', 'Description');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_EDITOR', 'lDAYS_OF_WEEK', 'Дні тижня', 'Days of week');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_EDITOR', 'lTL_TARIF_ID', 'Тариф менеджера каналів', 'Rate plan of the channel manager');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_DT_EDITOR', 'fDIC_TARIFF_PLAN_DT_EDITOR', 'Категорія номера тарифного плану', 'Tariff plans category of room');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_DT_EDITOR', 'tsGeneral', 'Загальні', 'General');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_DT_EDITOR', 'tsGoods', 'Товари в ціні', 'Goods in the price');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_DT_EDITOR', 'lCATEG_ID', 'Категорія номера', 'Room category');
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN_DT_EDITOR', 'frAddGoods', 'GOODS_NAME', 'Товар', 'Goods');
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN_DT_EDITOR', 'frAddGoods', 'CNT', 'Кількість', 'Quantity');
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN_DT_EDITOR', 'frAddGoods', 'ID', 'Код запису', 'Record id', 0);
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN_DT_EDITOR', 'frAddGoods', 'HD_ID', 'Категорія плану', 'Plan category', 0);
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN_DT_EDITOR', 'frAddGoods', 'GOODS_ID', 'Код товару', 'Goods id', 0);
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_DT1_EDITOR', 'fDIC_TARIFF_PLAN_DT1_EDITOR', 'Типи місць', 'Type places');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_DT1_EDITOR', 'tsGeneral', 'Загальні', 'General');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_DT1_EDITOR', 'tsShorttime', 'Короткочасне перебування', 'Short stay');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_DT1_EDITOR', 'tsSurcharge', 'Доплати', 'Surcharges');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_DT1_EDITOR', 'lTypeSetl', 'Поселення', 'Settlement');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_DT1_EDITOR', 'lPRICE', 'Ціна', 'Price');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_DT1_EDITOR', 'gbRoom', 'Номер', 'Room');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_DT1_EDITOR', 'gbPlace', 'Місце', 'Place');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_DT1_EDITOR', 'lCNT_ADULT', 'Дорослих', 'Adults');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_DT1_EDITOR', 'lCNT_KID', 'Дітей', 'Kids');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_DT1_EDITOR', 'lTypePlace', 'Вид місця', 'Kind of place');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_DT1_EDITOR', 'lTypeClient', 'Вид гостя', 'Kind of guest');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_DT1_EDITOR', 'lKidAgeFrom', 'Вік дитини від', 'Kid''s age from');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_DT1_EDITOR', 'lKidAgeTo', 'Вік дитини до', 'Kid''s age to');
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgShorttime', 'HOURS', 'Годин', 'Hours');
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgShorttime', 'PRICE', 'Ціна', 'Price');
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgShorttime', 'ID', 'Код запису', 'Record id', 0);
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgShorttime', 'HD_ID', 'Ціна плану', 'Plan price', 0);
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgSurcharge', 'HOURS', 'Годин', 'Hours');
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgSurcharge', 'PRICE', 'Ціна', 'Price');
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgSurcharge', 'IS_APPLY_SALE', 'Зі знижкою', 'Sale applies');
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgSurcharge', 'ID', 'Код запису', 'Record id', 0);
-execute procedure TMP_TP_COLUMN('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgSurcharge', 'HD_ID', 'Ціна плану', 'Plan price', 0);
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_GOODS_EDITOR', 'fDIC_TARIFF_PLAN_GOODS_EDITOR', 'Товар у ціні', 'Goods in the price');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_GOODS_EDITOR', 'lGOODS_ID', 'Товар', 'Goods');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_GOODS_EDITOR', 'lCNT', 'Кількість', 'Quantity');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_SHORT_EDITOR', 'fDIC_TARIFF_PLAN_SHORT_EDITOR', 'Короткочасне перебування', 'Short stay');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_SHORT_EDITOR', 'lHOURS', 'Годин', 'Hours');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_SHORT_EDITOR', 'lPRICE', 'Ціна', 'Price');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_SURCHARGE_EDITOR', 'fDIC_TARIFF_PLAN_SURCHARGE_EDITOR', 'Доплата', 'Surcharge');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_SURCHARGE_EDITOR', 'lHOURS', 'Годин', 'Hours');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_SURCHARGE_EDITOR', 'lPRICE', 'Ціна', 'Price');
-execute procedure TMP_TP_TEXT('fDIC_TARIFF_PLAN_SURCHARGE_EDITOR', 'chIS_APPLY_SALE', 'Застосовувати знижку', 'Apply the sale');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_EDITOR', 'fDIC_TARIFF_PLAN_EDITOR', 'Тарифний план', 'Tariff plan');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_EDITOR', 'lDATE_ST', 'Діє з', 'Valid from');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_EDITOR', 'lPRICE_ID', 'Тип цін', 'Price list');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_EDITOR', 'lFT_PACK_ID', 'Абонемент', 'Pack');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_EDITOR', 'lDESCR', 'Опис', 'Description');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_EDITOR', 'lDAYS_OF_WEEK', 'Дні тижня', 'Days of week');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_EDITOR', 'lTL_TARIF_ID', 'Тариф менеджера каналів', 'Rate plan of the channel manager');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_DT_EDITOR', 'fDIC_TARIFF_PLAN_DT_EDITOR', 'Категорія номера тарифного плану', 'Tariff plans category of room');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_DT_EDITOR', 'tsGeneral', 'Загальні', 'General');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_DT_EDITOR', 'tsGoods', 'Товари в ціні', 'Goods in the price');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_DT_EDITOR', 'lCATEG_ID', 'Категорія номера', 'Room category');
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN_DT_EDITOR', 'frAddGoods', 'GOODS_NAME', 'Товар', 'Goods');
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN_DT_EDITOR', 'frAddGoods', 'CNT', 'Кількість', 'Quantity');
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN_DT_EDITOR', 'frAddGoods', 'ID', 'Код запису', 'Record id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN_DT_EDITOR', 'frAddGoods', 'HD_ID', 'Категорія плану', 'Plan category', 0);
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN_DT_EDITOR', 'frAddGoods', 'GOODS_ID', 'Код товару', 'Goods id', 0);
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_DT1_EDITOR', 'fDIC_TARIFF_PLAN_DT1_EDITOR', 'Типи місць', 'Type places');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_DT1_EDITOR', 'tsGeneral', 'Загальні', 'General');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_DT1_EDITOR', 'tsShorttime', 'Короткочасне перебування', 'Short stay');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_DT1_EDITOR', 'tsSurcharge', 'Доплати', 'Surcharges');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_DT1_EDITOR', 'lTypeSetl', 'Поселення', 'Settlement');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_DT1_EDITOR', 'lPRICE', 'Ціна', 'Price');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_DT1_EDITOR', 'gbRoom', 'Номер', 'Room');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_DT1_EDITOR', 'gbPlace', 'Місце', 'Place');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_DT1_EDITOR', 'lCNT_ADULT', 'Дорослих', 'Adults');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_DT1_EDITOR', 'lCNT_KID', 'Дітей', 'Kids');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_DT1_EDITOR', 'lTypePlace', 'Вид місця', 'Kind of place');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_DT1_EDITOR', 'lTypeClient', 'Вид гостя', 'Kind of guest');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_DT1_EDITOR', 'lKidAgeFrom', 'Вік дитини від', 'Kid''s age from');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_DT1_EDITOR', 'lKidAgeTo', 'Вік дитини до', 'Kid''s age to');
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgShorttime', 'HOURS', 'Годин', 'Hours');
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgShorttime', 'PRICE', 'Ціна', 'Price');
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgShorttime', 'ID', 'Код запису', 'Record id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgShorttime', 'HD_ID', 'Ціна плану', 'Plan price', 0);
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgSurcharge', 'HOURS', 'Годин', 'Hours');
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgSurcharge', 'PRICE', 'Ціна', 'Price');
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgSurcharge', 'IS_APPLY_SALE', 'Зі знижкою', 'Sale applies');
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgSurcharge', 'ID', 'Код запису', 'Record id', 0);
+execute procedure LNG_COLUMN_SET('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgSurcharge', 'HD_ID', 'Ціна плану', 'Plan price', 0);
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_GOODS_EDITOR', 'fDIC_TARIFF_PLAN_GOODS_EDITOR', 'Товар у ціні', 'Goods in the price');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_GOODS_EDITOR', 'lGOODS_ID', 'Товар', 'Goods');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_GOODS_EDITOR', 'lCNT', 'Кількість', 'Quantity');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_SHORT_EDITOR', 'fDIC_TARIFF_PLAN_SHORT_EDITOR', 'Короткочасне перебування', 'Short stay');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_SHORT_EDITOR', 'lHOURS', 'Годин', 'Hours');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_SHORT_EDITOR', 'lPRICE', 'Ціна', 'Price');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_SURCHARGE_EDITOR', 'fDIC_TARIFF_PLAN_SURCHARGE_EDITOR', 'Доплата', 'Surcharge');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_SURCHARGE_EDITOR', 'lHOURS', 'Годин', 'Hours');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_SURCHARGE_EDITOR', 'lPRICE', 'Ціна', 'Price');
+execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_SURCHARGE_EDITOR', 'chIS_APPLY_SALE', 'Застосовувати знижку', 'Apply the sale');
 execute procedure TMP_TP_ITEMS('fDIC_TARIFF_PLAN_DT1_EDITOR', 'cbTypeSetl', 'номер', 'місце', 'room', 'place');
 execute procedure TMP_TP_ITEMS('fDIC_TARIFF_PLAN_DT1_EDITOR', 'cbTypePlace', 'основне', 'додаткове', 'base', 'additional');
 execute procedure TMP_TP_ITEMS('fDIC_TARIFF_PLAN_DT1_EDITOR', 'cbTypeClient', 'дорослий', 'дитина', 'Adult', 'Kid');
@@ -214,7 +197,5 @@ update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'Recor
 update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'Record not copied!', 'Record not copied!') matching (LNG_ID, MSG_ID);
 commit;
 drop procedure TMP_TP_SQL;
-drop procedure TMP_TP_TEXT;
-drop procedure TMP_TP_COLUMN;
 drop procedure TMP_TP_ITEMS;
 commit;

@@ -49,56 +49,31 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_RO
 'select ID, ROOM_ID, NAME, COLOR from DIC_ROOMS_PLACES where ID = :ID');
 commit;
 
-set term ^ ;
-create procedure TMP_HALL_TEXT (FORM_NAME varchar(63), CONTROL_NAME varchar(63), UK varchar(1000), EN varchar(1000))
-as
-begin
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
-        values (1, :FORM_NAME, :CONTROL_NAME, :UK) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
-        values (2, :FORM_NAME, :CONTROL_NAME, :EN) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-end^
-create procedure TMP_HALL_COLUMN (FORM_NAME varchar(63), GRID_NAME varchar(63), COL_NAME varchar(63), UK varchar(250),
-    EN varchar(250))
-as
-begin
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE)
-        values (1, :FORM_NAME, :GRID_NAME, :COL_NAME, :UK) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE)
-        values (2, :FORM_NAME, :GRID_NAME, :COL_NAME, :EN) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-end^
-set term ; ^
-commit;
+execute procedure LNG_TEXT_SET('fDIC_ROOMS', 'fDIC_ROOMS', 'Приміщення і місця', 'Rooms and places');
+execute procedure LNG_TEXT_SET('fDIC_ROOMS_EDITOR', 'fDIC_ROOMS_EDITOR', 'Приміщення', 'Room');
+execute procedure LNG_TEXT_SET('fDIC_ROOMS_EDITOR', 'lNAME', 'Назва', 'Name');
+execute procedure LNG_TEXT_SET('fDIC_ROOMS_EDITOR', 'lSUBDIVISION', 'Підрозділ', 'Subdivision');
+execute procedure LNG_TEXT_SET('fDIC_ROOMS_EDITOR', 'lCOLOR', 'Колір', 'Colour');
+execute procedure LNG_TEXT_SET('fDIC_ROOMS_EDITOR', 'lWORK_TIME_FROM', 'Працює з', 'Opens at');
+execute procedure LNG_TEXT_SET('fDIC_ROOMS_EDITOR', 'lWORK_TIME_TO', 'Працює до', 'Closes at');
+execute procedure LNG_TEXT_SET('fDIC_ROOMS_PLACES_EDITOR', 'fDIC_ROOMS_PLACES_EDITOR', 'Місце', 'Place');
+execute procedure LNG_TEXT_SET('fDIC_ROOMS_PLACES_EDITOR', 'lNAME', 'Назва', 'Name');
+execute procedure LNG_TEXT_SET('fDIC_ROOMS_PLACES_EDITOR', 'lCOLOR', 'Колір', 'Colour');
 
-execute procedure TMP_HALL_TEXT('fDIC_ROOMS', 'fDIC_ROOMS', 'Приміщення і місця', 'Rooms and places');
-execute procedure TMP_HALL_TEXT('fDIC_ROOMS_EDITOR', 'fDIC_ROOMS_EDITOR', 'Приміщення', 'Room');
-execute procedure TMP_HALL_TEXT('fDIC_ROOMS_EDITOR', 'lNAME', 'Назва', 'Name');
-execute procedure TMP_HALL_TEXT('fDIC_ROOMS_EDITOR', 'lSUBDIVISION', 'Підрозділ', 'Subdivision');
-execute procedure TMP_HALL_TEXT('fDIC_ROOMS_EDITOR', 'lCOLOR', 'Колір', 'Colour');
-execute procedure TMP_HALL_TEXT('fDIC_ROOMS_EDITOR', 'lWORK_TIME_FROM', 'Працює з', 'Opens at');
-execute procedure TMP_HALL_TEXT('fDIC_ROOMS_EDITOR', 'lWORK_TIME_TO', 'Працює до', 'Closes at');
-execute procedure TMP_HALL_TEXT('fDIC_ROOMS_PLACES_EDITOR', 'fDIC_ROOMS_PLACES_EDITOR', 'Місце', 'Place');
-execute procedure TMP_HALL_TEXT('fDIC_ROOMS_PLACES_EDITOR', 'lNAME', 'Назва', 'Name');
-execute procedure TMP_HALL_TEXT('fDIC_ROOMS_PLACES_EDITOR', 'lCOLOR', 'Колір', 'Colour');
-
-execute procedure TMP_HALL_COLUMN('fDIC_ROOMS', 'frMaster', 'ID', 'Код', 'Code');
-execute procedure TMP_HALL_COLUMN('fDIC_ROOMS', 'frMaster', 'GRP_ID', 'Група', 'Group');
-execute procedure TMP_HALL_COLUMN('fDIC_ROOMS', 'frMaster', 'NAME', 'Назва', 'Name');
-execute procedure TMP_HALL_COLUMN('fDIC_ROOMS', 'frMaster', 'SUBDIVISION_ID', 'Код підрозділу', 'Subdivision code');
-execute procedure TMP_HALL_COLUMN('fDIC_ROOMS', 'frMaster', 'SUBDIVISION_NAME', 'Підрозділ', 'Subdivision');
-execute procedure TMP_HALL_COLUMN('fDIC_ROOMS', 'frMaster', 'COLOR', 'Колір', 'Colour');
-execute procedure TMP_HALL_COLUMN('fDIC_ROOMS', 'frMaster', 'WORK_TIME_FROM', 'Працює з', 'Opens at');
-execute procedure TMP_HALL_COLUMN('fDIC_ROOMS', 'frMaster', 'WORK_TIME_TO', 'Працює до', 'Closes at');
-execute procedure TMP_HALL_COLUMN('fDIC_ROOMS', 'frTree', 'NAME', 'Назва', 'Name');
-execute procedure TMP_HALL_COLUMN('fDIC_ROOMS_EDITOR', 'frPlaces', 'ID', 'Код', 'Code');
-execute procedure TMP_HALL_COLUMN('fDIC_ROOMS_EDITOR', 'frPlaces', 'ROOM_ID', 'Приміщення', 'Room');
-execute procedure TMP_HALL_COLUMN('fDIC_ROOMS_EDITOR', 'frPlaces', 'NAME', 'Назва', 'Name');
-execute procedure TMP_HALL_COLUMN('fDIC_ROOMS_EDITOR', 'frPlaces', 'COLOR', 'Колір', 'Colour');
+execute procedure LNG_COLUMN_TITLE_SET('fDIC_ROOMS', 'frMaster', 'ID', 'Код', 'Code');
+execute procedure LNG_COLUMN_TITLE_SET('fDIC_ROOMS', 'frMaster', 'GRP_ID', 'Група', 'Group');
+execute procedure LNG_COLUMN_TITLE_SET('fDIC_ROOMS', 'frMaster', 'NAME', 'Назва', 'Name');
+execute procedure LNG_COLUMN_TITLE_SET('fDIC_ROOMS', 'frMaster', 'SUBDIVISION_ID', 'Код підрозділу', 'Subdivision code');
+execute procedure LNG_COLUMN_TITLE_SET('fDIC_ROOMS', 'frMaster', 'SUBDIVISION_NAME', 'Підрозділ', 'Subdivision');
+execute procedure LNG_COLUMN_TITLE_SET('fDIC_ROOMS', 'frMaster', 'COLOR', 'Колір', 'Colour');
+execute procedure LNG_COLUMN_TITLE_SET('fDIC_ROOMS', 'frMaster', 'WORK_TIME_FROM', 'Працює з', 'Opens at');
+execute procedure LNG_COLUMN_TITLE_SET('fDIC_ROOMS', 'frMaster', 'WORK_TIME_TO', 'Працює до', 'Closes at');
+execute procedure LNG_COLUMN_TITLE_SET('fDIC_ROOMS', 'frTree', 'NAME', 'Назва', 'Name');
+execute procedure LNG_COLUMN_TITLE_SET('fDIC_ROOMS_EDITOR', 'frPlaces', 'ID', 'Код', 'Code');
+execute procedure LNG_COLUMN_TITLE_SET('fDIC_ROOMS_EDITOR', 'frPlaces', 'ROOM_ID', 'Приміщення', 'Room');
+execute procedure LNG_COLUMN_TITLE_SET('fDIC_ROOMS_EDITOR', 'frPlaces', 'NAME', 'Назва', 'Name');
+execute procedure LNG_COLUMN_TITLE_SET('fDIC_ROOMS_EDITOR', 'frPlaces', 'COLOR', 'Колір', 'Colour');
 commit;
-drop procedure TMP_HALL_TEXT;
-drop procedure TMP_HALL_COLUMN;
-commit;
-
 /* The services sold in a hall (price-list rows), and the name of a price-list row, that of
    its goods. */
 create table DIC_ROOMS_GOODS (

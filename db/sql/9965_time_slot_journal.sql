@@ -54,37 +54,25 @@ left join DIC_ROOMS R on R.ID = J.ROOM_ID left join DIC_ROOMS_PLACES P on P.ID =
 left join DIC_PRICE_LIST PL on PL.ID = J.PRICE_LIST_ID left join DIC_GOODS G on G.ID = PL.GOODS_ID');
 commit;
 
-set term ^ ;
-create procedure TMP_TSJ_COLUMN (GRID_NAME varchar(63), COL_NAME varchar(63), UK varchar(250), EN varchar(250))
-as
-begin
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE)
-        values (1, 'fJOR_TS_SCHEDULER', :GRID_NAME, :COL_NAME, :UK) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE)
-        values (2, 'fJOR_TS_SCHEDULER', :GRID_NAME, :COL_NAME, :EN) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-end^
-set term ; ^
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fJOR_TS_SCHEDULER', 'fJOR_TS_SCHEDULER', 'Журнал бронювань часу') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fJOR_TS_SCHEDULER', 'fJOR_TS_SCHEDULER', 'Time-slot bookings') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-execute procedure TMP_TSJ_COLUMN('frTree', 'NAME', 'Назва', 'Name');
-execute procedure TMP_TSJ_COLUMN('frMaster', 'ID', 'Код', 'Code');
-execute procedure TMP_TSJ_COLUMN('frMaster', 'GRP_ID', 'Тека', 'Folder');
-execute procedure TMP_TSJ_COLUMN('frMaster', 'DATE_TIME', 'Початок', 'Start');
-execute procedure TMP_TSJ_COLUMN('frMaster', 'TIME_STOP', 'Кінець', 'Finish');
-execute procedure TMP_TSJ_COLUMN('frMaster', 'CLIENT_ID', 'Код клієнта', 'Client code');
-execute procedure TMP_TSJ_COLUMN('frMaster', 'CLIENT_NAME', 'Клієнт', 'Client');
-execute procedure TMP_TSJ_COLUMN('frMaster', 'STATUS', 'Стан', 'State');
-execute procedure TMP_TSJ_COLUMN('frMaster', 'ROOM_ID', 'Код приміщення', 'Room code');
-execute procedure TMP_TSJ_COLUMN('frMaster', 'ROOM_NAME', 'Приміщення', 'Room');
-execute procedure TMP_TSJ_COLUMN('frMaster', 'PLACE_ID', 'Код місця', 'Place code');
-execute procedure TMP_TSJ_COLUMN('frMaster', 'PLACE_NAME', 'Місце', 'Place');
-execute procedure TMP_TSJ_COLUMN('frMaster', 'PRICE_LIST_ID', 'Код послуги', 'Service code');
-execute procedure TMP_TSJ_COLUMN('frMaster', 'GOODS_NAME', 'Послуга', 'Service');
-execute procedure TMP_TSJ_COLUMN('frMaster', 'CHECK_ID', 'Рахунок', 'Cheque');
-execute procedure TMP_TSJ_COLUMN('frMaster', 'RESERV_ID', 'Резерв', 'Reservation');
-execute procedure TMP_TSJ_COLUMN('frMaster', 'COLOR', 'Колір', 'Colour');
-execute procedure TMP_TSJ_COLUMN('frMaster', 'DESCR', 'Примітка', 'Note');
-execute procedure TMP_TSJ_COLUMN('frMaster', 'EMPLOYEE_ID', 'Працівник', 'Employee');
-commit;
-drop procedure TMP_TSJ_COLUMN;
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_TS_SCHEDULER', 'frTree', 'NAME', 'Назва', 'Name');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_TS_SCHEDULER', 'frMaster', 'ID', 'Код', 'Code');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_TS_SCHEDULER', 'frMaster', 'GRP_ID', 'Тека', 'Folder');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_TS_SCHEDULER', 'frMaster', 'DATE_TIME', 'Початок', 'Start');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_TS_SCHEDULER', 'frMaster', 'TIME_STOP', 'Кінець', 'Finish');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_TS_SCHEDULER', 'frMaster', 'CLIENT_ID', 'Код клієнта', 'Client code');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_TS_SCHEDULER', 'frMaster', 'CLIENT_NAME', 'Клієнт', 'Client');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_TS_SCHEDULER', 'frMaster', 'STATUS', 'Стан', 'State');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_TS_SCHEDULER', 'frMaster', 'ROOM_ID', 'Код приміщення', 'Room code');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_TS_SCHEDULER', 'frMaster', 'ROOM_NAME', 'Приміщення', 'Room');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_TS_SCHEDULER', 'frMaster', 'PLACE_ID', 'Код місця', 'Place code');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_TS_SCHEDULER', 'frMaster', 'PLACE_NAME', 'Місце', 'Place');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_TS_SCHEDULER', 'frMaster', 'PRICE_LIST_ID', 'Код послуги', 'Service code');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_TS_SCHEDULER', 'frMaster', 'GOODS_NAME', 'Послуга', 'Service');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_TS_SCHEDULER', 'frMaster', 'CHECK_ID', 'Рахунок', 'Cheque');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_TS_SCHEDULER', 'frMaster', 'RESERV_ID', 'Резерв', 'Reservation');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_TS_SCHEDULER', 'frMaster', 'COLOR', 'Колір', 'Colour');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_TS_SCHEDULER', 'frMaster', 'DESCR', 'Примітка', 'Note');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_TS_SCHEDULER', 'frMaster', 'EMPLOYEE_ID', 'Працівник', 'Employee');
 commit;

@@ -223,66 +223,78 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_HT
 'select NUM, DATE_TIME, SUMM, PAYED_SUM, REST_SUM, DOC_STATE, IS_RETURN, IS_FISCAL_ID, PAYER_TYPE_ID, PAYER_ID, ID_ as ID, HD_ID from Z$JOR_HT_CHECKS_FOR_PAY_S(:ID, :FILTER_)');
 commit;
 
-set term ^ ;
-create procedure TMP_HT_CHEQUE_COLUMN (GRID_NAME varchar(63), COL_NAME varchar(63), UK varchar(250), EN varchar(250))
-as
-begin
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE)
-        values (1, 'fJOR_HT_RESERVATION_DT_EDITOR', :GRID_NAME, :COL_NAME, :UK) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE)
-        values (2, 'fJOR_HT_RESERVATION_DT_EDITOR', :GRID_NAME, :COL_NAME, :EN) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-end^
-create procedure TMP_HT_CHEQUE_MSG (KEY_ varchar(100), UK varchar(1000), EN varchar(1000))
-as
-begin
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, :KEY_, :UK) matching (LNG_ID, MSG_ID);
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, :KEY_, :EN) matching (LNG_ID, MSG_ID);
-end^
-set term ; ^
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frHT_OUTSTANDING_SERVICE', 'ROOM_NAME',
+    'Номер', 'Room');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frHT_OUTSTANDING_SERVICE', 'DATE_START', 'З',
+    'From');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frHT_OUTSTANDING_SERVICE', 'DATE_STOP', 'По',
+    'To');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frHT_OUTSTANDING_SERVICE', 'CNT', 'Тривалість',
+    'Duration');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frHT_OUTSTANDING_SERVICE', 'SUM_', 'До сплати',
+    'To pay');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frHT_OUTSTANDING_SERVICE', 'BASE_SUM',
+    'Базова сума', 'Base sum');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frHT_OUTSTANDING_SERVICE', 'SALE_SUM',
+    'Знижка', 'Discount');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frHT_OUTSTANDING_SERVICE', 'TT_SUM',
+    'Туристичний збір', 'Tourist fee');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frHT_OUTSTANDING_SERVICE', 'ID', 'Код', 'Id');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frHT_OUTSTANDING_SERVICE', 'HD_ID', 'Рядок',
+    'Line');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frJOR_HT_CHECKS_DT', 'SERVICE_NAME', 'Послуга',
+    'Service');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frJOR_HT_CHECKS_DT', 'CATEGORY_NAME',
+    'Категорія', 'Category');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frJOR_HT_CHECKS_DT', 'SUM_', 'Сума', 'Sum');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frJOR_HT_CHECKS_DT', 'BASE_SUM', 'Базова сума',
+    'Base sum');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frJOR_HT_CHECKS_DT', 'SALE_SUM', 'Знижка',
+    'Discount');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frJOR_HT_CHECKS_DT', 'TT_SUM',
+    'Туристичний збір', 'Tourist fee');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frJOR_HT_CHECKS_DT', 'ID', 'Код', 'Id');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frJOR_HT_CHECKS_DT', 'HD_ID', 'Рахунок',
+    'Cheque');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frJOR_HT_CHECKS_DT', 'ACCOM_ID', 'Проживання',
+    'Accommodation');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frJOR_HT_CHECKS_DT', 'CHECK_ID',
+    'Чек ресторану', 'Restaurant cheque');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frJOR_HT_CHECKS_FOR_PAY', 'NUM', 'Номер',
+    'Number');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frJOR_HT_CHECKS_FOR_PAY', 'DATE_TIME', 'Дата',
+    'Date');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frJOR_HT_CHECKS_FOR_PAY', 'SUMM', 'Сума',
+    'Sum');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frJOR_HT_CHECKS_FOR_PAY', 'PAYED_SUM',
+    'Сплачено', 'Paid');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frJOR_HT_CHECKS_FOR_PAY', 'REST_SUM',
+    'Залишок', 'Rest');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frJOR_HT_CHECKS_FOR_PAY', 'DOC_STATE', 'Стан',
+    'State');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frJOR_HT_CHECKS_FOR_PAY', 'IS_RETURN',
+    'Повернено', 'Returned');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frJOR_HT_CHECKS_FOR_PAY', 'IS_FISCAL_ID',
+    'Фіскальний', 'Fiscal');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frJOR_HT_CHECKS_FOR_PAY', 'PAYER_TYPE_ID',
+    'Вид платника', 'Payer kind');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frJOR_HT_CHECKS_FOR_PAY', 'PAYER_ID',
+    'Код платника', 'Payer id');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frJOR_HT_CHECKS_FOR_PAY', 'ID', 'Код', 'Id');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frJOR_HT_CHECKS_FOR_PAY', 'HD_ID', 'Рядок',
+    'Line');
 
-execute procedure TMP_HT_CHEQUE_COLUMN('frHT_OUTSTANDING_SERVICE', 'ROOM_NAME', 'Номер', 'Room');
-execute procedure TMP_HT_CHEQUE_COLUMN('frHT_OUTSTANDING_SERVICE', 'DATE_START', 'З', 'From');
-execute procedure TMP_HT_CHEQUE_COLUMN('frHT_OUTSTANDING_SERVICE', 'DATE_STOP', 'По', 'To');
-execute procedure TMP_HT_CHEQUE_COLUMN('frHT_OUTSTANDING_SERVICE', 'CNT', 'Тривалість', 'Duration');
-execute procedure TMP_HT_CHEQUE_COLUMN('frHT_OUTSTANDING_SERVICE', 'SUM_', 'До сплати', 'To pay');
-execute procedure TMP_HT_CHEQUE_COLUMN('frHT_OUTSTANDING_SERVICE', 'BASE_SUM', 'Базова сума', 'Base sum');
-execute procedure TMP_HT_CHEQUE_COLUMN('frHT_OUTSTANDING_SERVICE', 'SALE_SUM', 'Знижка', 'Discount');
-execute procedure TMP_HT_CHEQUE_COLUMN('frHT_OUTSTANDING_SERVICE', 'TT_SUM', 'Туристичний збір', 'Tourist fee');
-execute procedure TMP_HT_CHEQUE_COLUMN('frHT_OUTSTANDING_SERVICE', 'ID', 'Код', 'Id');
-execute procedure TMP_HT_CHEQUE_COLUMN('frHT_OUTSTANDING_SERVICE', 'HD_ID', 'Рядок', 'Line');
-execute procedure TMP_HT_CHEQUE_COLUMN('frJOR_HT_CHECKS_DT', 'SERVICE_NAME', 'Послуга', 'Service');
-execute procedure TMP_HT_CHEQUE_COLUMN('frJOR_HT_CHECKS_DT', 'CATEGORY_NAME', 'Категорія', 'Category');
-execute procedure TMP_HT_CHEQUE_COLUMN('frJOR_HT_CHECKS_DT', 'SUM_', 'Сума', 'Sum');
-execute procedure TMP_HT_CHEQUE_COLUMN('frJOR_HT_CHECKS_DT', 'BASE_SUM', 'Базова сума', 'Base sum');
-execute procedure TMP_HT_CHEQUE_COLUMN('frJOR_HT_CHECKS_DT', 'SALE_SUM', 'Знижка', 'Discount');
-execute procedure TMP_HT_CHEQUE_COLUMN('frJOR_HT_CHECKS_DT', 'TT_SUM', 'Туристичний збір', 'Tourist fee');
-execute procedure TMP_HT_CHEQUE_COLUMN('frJOR_HT_CHECKS_DT', 'ID', 'Код', 'Id');
-execute procedure TMP_HT_CHEQUE_COLUMN('frJOR_HT_CHECKS_DT', 'HD_ID', 'Рахунок', 'Cheque');
-execute procedure TMP_HT_CHEQUE_COLUMN('frJOR_HT_CHECKS_DT', 'ACCOM_ID', 'Проживання', 'Accommodation');
-execute procedure TMP_HT_CHEQUE_COLUMN('frJOR_HT_CHECKS_DT', 'CHECK_ID', 'Чек ресторану', 'Restaurant cheque');
-execute procedure TMP_HT_CHEQUE_COLUMN('frJOR_HT_CHECKS_FOR_PAY', 'NUM', 'Номер', 'Number');
-execute procedure TMP_HT_CHEQUE_COLUMN('frJOR_HT_CHECKS_FOR_PAY', 'DATE_TIME', 'Дата', 'Date');
-execute procedure TMP_HT_CHEQUE_COLUMN('frJOR_HT_CHECKS_FOR_PAY', 'SUMM', 'Сума', 'Sum');
-execute procedure TMP_HT_CHEQUE_COLUMN('frJOR_HT_CHECKS_FOR_PAY', 'PAYED_SUM', 'Сплачено', 'Paid');
-execute procedure TMP_HT_CHEQUE_COLUMN('frJOR_HT_CHECKS_FOR_PAY', 'REST_SUM', 'Залишок', 'Rest');
-execute procedure TMP_HT_CHEQUE_COLUMN('frJOR_HT_CHECKS_FOR_PAY', 'DOC_STATE', 'Стан', 'State');
-execute procedure TMP_HT_CHEQUE_COLUMN('frJOR_HT_CHECKS_FOR_PAY', 'IS_RETURN', 'Повернено', 'Returned');
-execute procedure TMP_HT_CHEQUE_COLUMN('frJOR_HT_CHECKS_FOR_PAY', 'IS_FISCAL_ID', 'Фіскальний', 'Fiscal');
-execute procedure TMP_HT_CHEQUE_COLUMN('frJOR_HT_CHECKS_FOR_PAY', 'PAYER_TYPE_ID', 'Вид платника', 'Payer kind');
-execute procedure TMP_HT_CHEQUE_COLUMN('frJOR_HT_CHECKS_FOR_PAY', 'PAYER_ID', 'Код платника', 'Payer id');
-execute procedure TMP_HT_CHEQUE_COLUMN('frJOR_HT_CHECKS_FOR_PAY', 'ID', 'Код', 'Id');
-execute procedure TMP_HT_CHEQUE_COLUMN('frJOR_HT_CHECKS_FOR_PAY', 'HD_ID', 'Рядок', 'Line');
-
-execute procedure TMP_HT_CHEQUE_MSG('htcheckclosed', 'Рахунок закрито: його рядки не змінюються', 'The cheque is closed: its lines cannot change');
-execute procedure TMP_HT_CHEQUE_MSG('htwrongpaysum', 'Сума оплати не відповідає залишку рахунку або документа', 'The sum does not fit the rest of the cheque or of the pay document');
-execute procedure TMP_HT_CHEQUE_MSG('htwrongpaytype', 'Невідомий вид оплати', 'Unknown pay type');
-execute procedure TMP_HT_CHEQUE_MSG('htwasfpprintunpay', 'Рахунок зареєстровано фіскально: оплату не скасувати', 'The cheque is fiscally registered: its payment cannot be cancelled');
-execute procedure TMP_HT_CHEQUE_MSG('htwasreturned', 'Рахунок повернено: оплату не скасувати', 'The cheque was returned: its payment cannot be cancelled');
-execute procedure TMP_HT_CHEQUE_MSG('payernotmach', 'Платник рахунку не збігається з платником документа. Продовжити?', 'The payer of the cheque differs from the document''s. Continue?');
-execute procedure TMP_HT_CHEQUE_MSG('outstandingservices', 'Неоплачені послуги', 'Outstanding services');
-execute procedure TMP_HT_CHEQUE_MSG('chequelines', 'Рядки рахунку', 'Cheque lines');
-commit;
-
-drop procedure TMP_HT_CHEQUE_COLUMN;
-drop procedure TMP_HT_CHEQUE_MSG;
+execute procedure LNG_MESSAGE_SET('htcheckclosed', 'Рахунок закрито: його рядки не змінюються',
+    'The cheque is closed: its lines cannot change');
+execute procedure LNG_MESSAGE_SET('htwrongpaysum', 'Сума оплати не відповідає залишку рахунку або документа',
+    'The sum does not fit the rest of the cheque or of the pay document');
+execute procedure LNG_MESSAGE_SET('htwrongpaytype', 'Невідомий вид оплати', 'Unknown pay type');
+execute procedure LNG_MESSAGE_SET('htwasfpprintunpay', 'Рахунок зареєстровано фіскально: оплату не скасувати',
+    'The cheque is fiscally registered: its payment cannot be cancelled');
+execute procedure LNG_MESSAGE_SET('htwasreturned', 'Рахунок повернено: оплату не скасувати',
+    'The cheque was returned: its payment cannot be cancelled');
+execute procedure LNG_MESSAGE_SET('payernotmach', 'Платник рахунку не збігається з платником документа. Продовжити?',
+    'The payer of the cheque differs from the document''s. Continue?');
+execute procedure LNG_MESSAGE_SET('outstandingservices', 'Неоплачені послуги', 'Outstanding services');
+execute procedure LNG_MESSAGE_SET('chequelines', 'Рядки рахунку', 'Cheque lines');
 commit;

@@ -68,29 +68,26 @@ update or insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values
 'insert into JOR_HT_CHECKS (ID, GRP_ID, DATE_TIME, NUM, HD_ID, DOC_STATE, SHIFTS_ID, SUBDIVISION_ID, PAYER_TYPE_ID, PAYER_ID, SPD_HID, IS_RESERVATION_HID, CREATER_EMPL_ID) values (:ID, :GRP_ID, :DATE_TIME, :NUM, :HD_ID, coalesce(:DOC_STATE, 0), :SHIFTS_ID, :SUBDIVISION_ID, :PAYER_TYPE_ID, :PAYER_ID, :SPD_HID, coalesce(:IS_RESERVATION_HID, 0), :CREATER_EMPL_ID)') matching (FORM_NAME, QUERY_NAME, SQL_TYPE);
 commit;
 
-set term ^ ;
-create procedure TMP_HT_AUTOPAY_MSG (KEY_ varchar(100), UK varchar(1000), EN varchar(1000))
-as
-begin
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, :KEY_, :UK) matching (LNG_ID, MSG_ID);
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, :KEY_, :EN) matching (LNG_ID, MSG_ID);
-end^
-set term ; ^
-execute procedure TMP_HT_AUTOPAY_MSG('washandaction', 'Рахунки змінено вручну, а сплачувати нічого', 'The cheques were changed by hand and nothing is left to pay');
-execute procedure TMP_HT_AUTOPAY_MSG('htconfirmsaveafterautopay', 'Після оплати зміни буде збережено. Продовжити?', 'The changes are saved after the payment. Continue?');
-execute procedure TMP_HT_AUTOPAY_MSG('htnopayer', 'Для клієнта рядка немає платника', 'The line''s client has no payer');
-execute procedure TMP_HT_AUTOPAY_MSG('nothtfpprint', 'Рахунок уже зареєстровано фіскально', 'The cheque is already fiscally registered');
-execute procedure TMP_HT_AUTOPAY_MSG('htconfirmsave', 'Зміни буде збережено. Продовжити?', 'The changes will be saved. Continue?');
+execute procedure LNG_MESSAGE_SET('washandaction', 'Рахунки змінено вручну, а сплачувати нічого',
+    'The cheques were changed by hand and nothing is left to pay');
+execute procedure LNG_MESSAGE_SET('htconfirmsaveafterautopay', 'Після оплати зміни буде збережено. Продовжити?',
+    'The changes are saved after the payment. Continue?');
+execute procedure LNG_MESSAGE_SET('htnopayer', 'Для клієнта рядка немає платника', 'The line''s client has no payer');
+execute procedure LNG_MESSAGE_SET('nothtfpprint', 'Рахунок уже зареєстровано фіскально',
+    'The cheque is already fiscally registered');
+execute procedure LNG_MESSAGE_SET('htconfirmsave', 'Зміни буде збережено. Продовжити?',
+    'The changes will be saved. Continue?');
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
     values (1, 'fJOR_HT_RESERVATION_DT_EDITOR', 'btPrintFiscal', 'Фіскальний чек') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
     values (2, 'fJOR_HT_RESERVATION_DT_EDITOR', 'btPrintFiscal', 'Fiscal receipt') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-execute procedure TMP_HT_AUTOPAY_MSG('rephtcheckisnull', 'Для робочого місця не налаштовано друк рахунку готелю', 'No hotel cheque print is set for the workstation');
-execute procedure TMP_HT_AUTOPAY_MSG('rephtbookingconfirmisnull', 'Для робочого місця не налаштовано друк підтвердження бронювання', 'No reservation confirmation print is set for the workstation');
+execute procedure LNG_MESSAGE_SET('rephtcheckisnull', 'Для робочого місця не налаштовано друк рахунку готелю',
+    'No hotel cheque print is set for the workstation');
+execute procedure LNG_MESSAGE_SET('rephtbookingconfirmisnull',
+    'Для робочого місця не налаштовано друк підтвердження бронювання',
+    'No reservation confirmation print is set for the workstation');
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
     values (1, 'fJOR_HT_RESERVATION_DT_EDITOR', 'acPrint', 'Друк рахунку') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
     values (2, 'fJOR_HT_RESERVATION_DT_EDITOR', 'acPrint', 'Print cheque') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-commit;
-drop procedure TMP_HT_AUTOPAY_MSG;
 commit;
