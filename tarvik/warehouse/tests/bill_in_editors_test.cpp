@@ -1,6 +1,7 @@
 // The incoming-bill journal and its editors on a real database, offscreen: the line
 // editor's arithmetic as typed, a serial scanner on a pseudo-terminal, scanning goods into
 // the journal, posting, payment and the header's due date.
+#include "tarvik/catalogues/input_dialogs.h"
 #include "tarvik/warehouse/auto_out_prices.h"
 #include "tarvik/warehouse/goods_line_editors.h"
 #include "tarvik/controls/UDBGrid.h"
@@ -10,8 +11,11 @@
 #include "common/options/option_manager.h"
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/more_controls.h"
+#include "tarvik/controls/value_combo.h"
 #include "test/support/scanner_pty.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -422,6 +426,171 @@ TEST_F(BillInJournal, TheAutomaticOutPriceRunWritesThePricesChosenInItsDialog)
                   .toString(),
               QStringLiteral("5601:37.500000,5603:500.000000"));
     EXPECT_FALSE(other(QStringLiteral("select AUTOCALC_DATE_TIME from JOR_BILL_IN where ID = 886")).isNull());
+}
+
+TEST_F(BillInJournal, ACopyWithLinesIsANewOpenBillOfTheSameFolderAndSupplierWithTheSameLines)
+{
+    makeBill(8761, {{5601, 3, 12}, {5602, 1.5, 7.5}}, 1);
+    run(QStringLiteral("update JOR_BILL_IN set DESCR = 'Morning milk', POSTPONEMENT = '2026-03-15' where ID = 8761"));
+    const QString lines = QStringLiteral(
+        "select list(GOODS_ID || ':' || CNT || ':' || PRICE_WITH_TAX || ':' || SUM_WITH_TAX || ':' || TAX, ' ') from "
+        "(select * from JOR_BILL_IN_DT where HD_ID = ? order by ID)");
+    TfJOR_BILL_IN* f = openOn(8761);
+    ASSERT_TRUE(f->acCopyWithDetail->isEnabled());
+    // Cancelled in the header editor: no bill and no line.
+    ModalScript cancel;
+    cancel.then([](QWidget* w) {
+        ASSERT_TRUE(qobject_cast<TfJOR_BILL_IN_EDITOR*>(w));
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    f->acCopyWithDetail->trigger();
+    EXPECT_TRUE(cancel.done());
+    EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_BILL_IN where CONTRAGENT_ID = 8701")).toInt(), 1);
+
+    ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {id(8761)}));
+    QStringList shown;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* ed = qobject_cast<TfJOR_BILL_IN_EDITOR*>(w);
+        ASSERT_TRUE(ed);
+        shown << ed->edCONTRAGENT_ID->text() << ed->edPOSTPONEMENT->date().toString(Qt::ISODate);
+        QTest::mouseClick(ed->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton);
+    });
+    f->acCopyWithDetail->trigger();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Supplier"), QStringLiteral("2026-03-15")}));
+    const qlonglong copy =
+        other(QStringLiteral("select ID from JOR_BILL_IN where CONTRAGENT_ID = 8701 and ID <> 8761")).toLongLong();
+    ASSERT_GT(copy, 0);
+    EXPECT_EQ(other(QStringLiteral("select GRP_ID || ' ' || DOC_STATE || ' ' || SUBDIVISION_ID || ' ' || IS_TAX_IN || "
+                                   "' ' || DESCR || ' ' || trim(iif(NUM = '8761', 'same number', 'own number')) || ' ' || "
+                                   "iif(cast(DATE_TIME as date) = current_date, 'today', DATE_TIME) from JOR_BILL_IN "
+                                   "where ID = ?"),
+                    {id(copy)})
+                  .toString(),
+              QStringLiteral("8701 0 5600 1 Morning milk own number today"));
+    EXPECT_EQ(other(lines, {id(copy)}).toString(), other(lines, {id(8761)}).toString());
+    EXPECT_EQ(other(lines, {id(copy)}).toString(),
+              QStringLiteral("5601:3.0000:12.000000:36.0000:20.0000 5602:1.5000:7.500000:11.2500:20.0000"));
+    EXPECT_EQ(other(QStringLiteral("select DOC_SUM from JOR_BILL_IN where ID = ?"), {id(copy)}).toDouble(), 47.25);
+}
+
+TEST_F(BillInJournal, AManualDiscountTakesItsPercentOrExactlyItsSumOffTheLinesOfAnOpenBillOnly)
+{
+    const struct {
+        qlonglong bill;
+        int kind; // 0 percent, 1 sum
+        const char* value;
+        int state;
+        const char* sums; // each line's sum with tax, sum without tax and discount
+        bool refused;
+    } cases[] = {
+        {8762, 0, "10", 0, "32.4000/27.0000/3.6000 13.5000/11.2500/1.5000", false},
+        // Shared by the base sums; the last line takes the rounding.
+        {8763, 1, "10", 0, "6.6700/5.5600/3.3300 6.6700/5.5600/3.3300 6.6600/5.5500/3.3400", false},
+        {8764, 0, "10", 1, "36.0000/30.0000/0.0000 15.0000/12.5000/0.0000", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bill);
+        if (c.bill == 8763)
+            makeBill(c.bill, {{5601, 1, 10}, {5602, 1, 10}, {5601, 2, 5}}, c.state);
+        else
+            makeBill(c.bill, {{5601, 3, 12}, {5602, 1.5, 10}}, c.state);
+        TfJOR_BILL_IN* f = openOn(c.bill);
+        QStringList errors;
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            auto* d = qobject_cast<TfAskHandSale*>(w);
+            ASSERT_TRUE(d);
+            d->cbSaleType->SetValue(c.kind);
+            d->edSaleValue->setFocus();
+            QTest::keyClicks(d->edSaleValue, QLatin1String(c.value));
+            QTest::keyClick(d->edSaleValue, Qt::Key_Return);
+            if (d->isVisible())
+                d->accept();
+        });
+        if (c.refused)
+            script.then(answerMessageWith(errors, "OK"));
+        f->acMakeHandSale->trigger();
+        EXPECT_TRUE(waitUntil([&] { return script.done(); }));
+        EXPECT_EQ(other(QStringLiteral("select list(SUM_WITH_TAX || '/' || ROW_SUM || '/' || SUM_DISC, ' ') from "
+                                       "(select * from JOR_BILL_IN_DT where HD_ID = ? order by ID)"),
+                        {id(c.bill)})
+                      .toString(),
+                  QLatin1String(c.sums));
+        if (c.refused) {
+            // The database refuses it, and the user is told.
+            EXPECT_EQ(errors.size(), 1);
+        } else {
+            // The journal shows the bill's new sum.
+            EXPECT_EQ(f->frMaster->qr()->value(QStringLiteral("DOC_SUM")).toDouble(),
+                      other(QStringLiteral("select DOC_SUM from JOR_BILL_IN where ID = ?"), {id(c.bill)}).toDouble());
+        }
+    }
+}
+
+TEST_F(BillInJournal, ACountTypedIntoTheLineGridIsPostedWithItsSumsAndOnlyANumberOfAnOpenBillIsTaken)
+{
+    makeBill(8765, {{5601, 3, 12}});
+    makeBill(8766, {{5601, 3, 12}}, 1);
+    TfJOR_BILL_IN* f = openOn(8765);
+    TUDBGrid* g = f->frDetail->GridDB();
+    dataset::Query* q = f->frDetail->qr();
+    int cntColumn = -1;
+    for (int i = 0; i < q->fieldCount(); ++i)
+        if (q->fieldDef(i).name.compare(QLatin1String("CNT"), Qt::CaseInsensitive) == 0)
+            cntColumn = i;
+    ASSERT_GE(cntColumn, 0);
+    auto onCount = [&] {
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(0, cntColumn));
+    };
+    const QString stored = QStringLiteral(
+        "select CNT || ' ' || ROW_SUM || ' ' || SUM_WITH_TAX || ' ' || SUM_BASE || ' ' || SUM_TAX || ' ' || SUM_DISC "
+        "from JOR_BILL_IN_DT where HD_ID = ?");
+
+    // "," is the decimal point and "-" is swallowed.
+    onCount();
+    QTest::keyClick(g, Qt::Key_2);
+    ASSERT_TRUE(f->edCntCell->isVisible());
+    QTest::keyClicks(f->edCntCell, QStringLiteral(",-5"));
+    EXPECT_EQ(f->edCntCell->text(), QStringLiteral("2.5"));
+    QTest::keyClick(f->edCntCell, Qt::Key_Return);
+    EXPECT_FALSE(f->edCntCell->isVisible());
+    EXPECT_EQ(other(stored, {id(8765)}).toString(), QStringLiteral("2.5000 25.0000 30.0000 30.0000 5.0000 0.0000"));
+    EXPECT_EQ(f->frMaster->qr()->value(QStringLiteral("DOC_SUM")).toDouble(), 30.0);
+
+    // A pasted text that is no number is swallowed; a negative number comes without its sign.
+    onCount();
+    QTest::keyClick(g, Qt::Key_1);
+    QApplication::clipboard()->setText(QStringLiteral("ten"));
+    QTest::keyClick(f->edCntCell, Qt::Key_V, Qt::ControlModifier);
+    QApplication::clipboard()->setText(QStringLiteral("-4"));
+    QTest::keyClick(f->edCntCell, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f->edCntCell->text(), QStringLiteral("14"));
+    QTest::keyClick(f->edCntCell, Qt::Key_Down);
+    EXPECT_EQ(other(stored, {id(8765)}).toString(),
+              QStringLiteral("14.0000 140.0000 168.0000 168.0000 28.0000 0.0000"));
+
+    // Not a number: "errorcnt", and the line keeps its count.
+    onCount();
+    QTest::keyClick(g, Qt::Key_1);
+    QTest::keyClicks(f->edCntCell, QStringLiteral(".2.3"));
+    QStringList errors;
+    ModalScript script;
+    script.then(answerMessageWith(errors, "OK"));
+    QTest::keyClick(f->edCntCell, Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return script.done(); }));
+    EXPECT_EQ(errors, QStringList{m_dlg.GetMessage(QStringLiteral("errorcnt"))});
+    EXPECT_EQ(other(stored, {id(8765)}).toString().section(u' ', 0, 0), QStringLiteral("14.0000"));
+
+    // A posted bill's count is not typed into.
+    ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {id(8766)}));
+    QTest::qWait(10);
+    onCount();
+    QTest::keyClick(g, Qt::Key_7);
+    EXPECT_FALSE(f->edCntCell->isVisible());
+    EXPECT_EQ(other(stored, {id(8766)}).toString().section(u' ', 0, 0), QStringLiteral("3.0000"));
 }
 
 } // namespace
