@@ -12,6 +12,9 @@
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/controls/value_combo.h"
+#include "tarvik/devices/serial/device_services.h"
+#include "test/emulators/serial_device/port_map.h"
+#include "test/emulators/serial_device/scale_devices.h"
 #include "test/support/scanner_pty.h"
 
 #include <QApplication>
@@ -591,6 +594,102 @@ TEST_F(BillInJournal, ACountTypedIntoTheLineGridIsPostedWithItsSumsAndOnlyANumbe
     QTest::keyClick(g, Qt::Key_7);
     EXPECT_FALSE(f->edCntCell->isVisible());
     EXPECT_EQ(other(stored, {id(8766)}).toString().section(u' ', 0, 0), QStringLiteral("3.0000"));
+}
+
+TEST_F(BillInJournal, TheCountHasTheGlobalDecimalsAndAWeighedGoodsTakesTheWeightOfTheOneScaleShowingOne)
+{
+    makeBill(8767, {});
+    struct Restore {
+        ~Restore()
+        {
+            MainGridFrameSources().globalOptions = nullptr;
+            devices::setDeviceServices({});
+        }
+    } restore;
+    // What the count edit keeps of a typed count, by the global count decimals.
+    const struct {
+        QVariant decimals;
+        const char* typed;
+        const char* kept;
+    } cases[] = {{3, "1.23456", "1.234"}, {0, "1.23456789", "1.234567"}, {QVariant(), "2.5", "2.5"}};
+    TfJOR_BILL_IN* f = openOn(8767);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QVariant decimals = c.decimals;
+        MainGridFrameSources().globalOptions = [decimals] {
+            return QVariantMap{{QStringLiteral("CNT_ROUND_TO"), decimals}};
+        };
+        QString kept;
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            auto* ed = qobject_cast<TfJOR_BILL_IN_DET_EDITOR*>(w);
+            ASSERT_TRUE(ed);
+            type(ed->edBarcode, QStringLiteral("4820000000011"));
+            QTest::keyClick(ed->edBarcode, Qt::Key_Return);
+            type(ed->edCnt, QLatin1String(c.typed));
+            kept = ed->edCnt->text();
+            ed->reject();
+        });
+        f->frDetail->ExecuteGridAction(eacAdd);
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(kept, QLatin1String(c.kept));
+    }
+
+    // Two scales of the workstation; the front scale is the first, and weighing is automatic.
+    EmulatedScale first(ScaleProtocol::Vta60, 0.4567);
+    EmulatedScale second(ScaleProtocol::MkTb21, 0);
+    PortMap map;
+    map.map(2, first.dev.devicePath());
+    map.map(3, second.dev.devicePath());
+    run(QStringLiteral("insert into DIC_SCALES (ID, NAME, WS_ID, MODEL, COM_PORT) values (8761, 'counter', 1, 2, 2)"));
+    run(QStringLiteral("insert into DIC_SCALES (ID, NAME, WS_ID, MODEL, COM_PORT) values (8762, 'floor', 1, 16, 3)"));
+    for (const char* o : {"IS_AUTO_WEIGHT=1", "FRONT_SCALES_ID=8761"})
+        run(QStringLiteral("update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (1, ?, ?) "
+                           "matching (WS_ID, PARAM_NAME)"),
+            {QString::fromLatin1(o).section(u'=', 0, 0), QString::fromLatin1(o).section(u'=', 1)});
+    run(QStringLiteral("update DIC_GOODS set IS_WEIGHT = 1 where ID = 5601"));
+    m_options = std::make_unique<TOptionManager>(*m_conn, 1, 1);
+    MainGridFrameSources().wsOptions = m_options.get();
+    QStringList deviceErrors;
+    devices::DeviceServices services;
+    services.option = [this](const QString& name) {
+        const TopValue* v = m_options->GetOption(name);
+        return v && !v->IsNull() ? v->Value() : QVariant();
+    };
+    services.error = [&deviceErrors](const QString& key) { deviceErrors << key; };
+    devices::setDeviceServices(services);
+    MainGridFrameSources().globalOptions = nullptr;
+
+    QStringList counts;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* ed = qobject_cast<TfJOR_BILL_IN_DET_EDITOR*>(w);
+        ASSERT_TRUE(ed);
+        EXPECT_TRUE(ed->AutoWeight);
+        EXPECT_FALSE(ed->tAutoWeghting->isActive()) << "no goods yet";
+        type(ed->edBarcode, QStringLiteral("4820000000011"));
+        QTest::keyClick(ed->edBarcode, Qt::Key_Return);
+        EXPECT_TRUE(ed->tAutoWeghting->isActive());
+        auto count = [ed] { return ed->DataSource()->value(QStringLiteral("CNT")).toDouble(); };
+        EXPECT_TRUE(waitUntil([&] { return count() == 0.457; })) << count();
+        counts << QString::number(count());
+        first.state->weight = 1.2;
+        EXPECT_TRUE(waitUntil([&] { return count() == 1.2; })) << count();
+        counts << QString::number(count());
+        // Two scales with a weight: the message on each reading, the count as it was.
+        second.state->weight = 0.8;
+        EXPECT_TRUE(waitUntil([&] { return deviceErrors.size() >= 2; }));
+        counts << QString::number(count());
+        second.state->weight = 0;
+        first.state->weight = 0.75;
+        EXPECT_TRUE(waitUntil([&] { return count() == 0.75; })) << count();
+        QTest::mouseClick(ed->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton);
+    });
+    EXPECT_TRUE(f->frDetail->ExecuteGridAction(eacAdd));
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(counts, (QStringList{QStringLiteral("0.457"), QStringLiteral("1.2"), QStringLiteral("1.2")}));
+    EXPECT_EQ(QSet<QString>(deviceErrors.begin(), deviceErrors.end()), QSet<QString>{QStringLiteral("toomanyactivescales")});
+    EXPECT_EQ(other(QStringLiteral("select CNT from JOR_BILL_IN_DT where HD_ID = 8767")).toDouble(), 0.75);
 }
 
 } // namespace
