@@ -9,6 +9,7 @@
 #include "tarvik/warehouse/tests/bill_in_fixture.h"
 
 #include "common/options/option_manager.h"
+#include "common/util/text.h"
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/controls/value_combo.h"
@@ -690,6 +691,69 @@ TEST_F(BillInJournal, TheCountHasTheGlobalDecimalsAndAWeighedGoodsTakesTheWeight
     EXPECT_EQ(counts, (QStringList{QStringLiteral("0.457"), QStringLiteral("1.2"), QStringLiteral("1.2")}));
     EXPECT_EQ(QSet<QString>(deviceErrors.begin(), deviceErrors.end()), QSet<QString>{QStringLiteral("toomanyactivescales")});
     EXPECT_EQ(other(QStringLiteral("select CNT from JOR_BILL_IN_DT where HD_ID = 8767")).toDouble(), 0.75);
+}
+
+TEST_F(BillInJournal, TheProposedMarkupAndPriceAreTypedInPlaceAndTheCurrentColumnsKeepTheValuesBeforeTheEdit)
+{
+    run(QStringLiteral("update DIC_PRICE_LIST_GRP set INC_PERCENT = 25 where ID = 5601"));
+    makeBill(8768, {{5601, 10, 30}});
+    TfJOR_BILL_IN* f = openOn(8768);
+    QStringList seen;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* dlg = qobject_cast<TfAUTO_CALC_OUT_PRICES*>(w);
+        ASSERT_TRUE(dlg);
+        dataset::Query* q = dlg->frGrid->qr();
+        ASSERT_TRUE(q->locate(QStringLiteral("PRICE_LIST_GRP_ID"), {id(5601)}));
+        TUDBGrid* grid = dlg->frGrid->GridDB();
+        auto column = [grid](const char* name) {
+            for (int c = 0; c < grid->model()->columnCount(); ++c)
+                if (grid->fieldNameOfColumn(c) == QLatin1String(name))
+                    return c;
+            return -1;
+        };
+        const int row = q->recNo() - 1;
+        auto current = [&] {
+            return dlg->CurrentText(q->value(QStringLiteral("ID")), true) + u' ' +
+                   dlg->CurrentText(q->value(QStringLiteral("ID")), false);
+        };
+        const QString before = current();
+        auto typeInto = [&](const char* field, const QString& keys) {
+            grid->setFocus();
+            grid->setCurrentIndex(grid->model()->index(row, column(field)));
+            QTest::keyClicks(grid, keys.left(1));
+            EXPECT_TRUE(dlg->edCell->isVisible()) << field;
+            QTest::keyClicks(dlg->edCell, keys.mid(1));
+            seen << dlg->edCell->text();
+            QTest::keyClick(dlg->edCell, Qt::Key_Return);
+            seen << QString::number(q->value(QStringLiteral("NEW_PERCENT")).toDouble()) + u'/' +
+                        QString::number(q->value(QStringLiteral("OUT_PRICE_NEW")).toDouble()) + u' ' + current();
+        };
+        // A key on any other column types nothing in.
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(row, column("CURR_OUT_PRICE")));
+        QTest::keyClicks(grid, QStringLiteral("7"));
+        EXPECT_FALSE(dlg->edCell->isVisible());
+        typeInto("OUT_PRICE_NEW", QStringLiteral("40,5"));
+        typeInto("NEW_PERCENT", QStringLiteral("50.0"));
+        seen << before;
+        // A row unknown to the kept values shows zero.
+        EXPECT_EQ(dlg->CurrentText(QVariant(), true), QStringLiteral("0.00"));
+        grid->scrollTo(grid->model()->index(row, 0));
+        shot(dlg, QStringLiteral("fAUTO_CALC_OUT_PRICES_typed.png"));
+        QTimer::singleShot(0, dlg, [dlg] { dlg->reject(); });
+    });
+    run(QStringLiteral("insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE) values (8768, 5601, "
+                       "'2026-01-01', 1234.5)"));
+    f->acAutoCalcOutPrices->trigger();
+    EXPECT_TRUE(waitUntil([&] { return script.done(); }));
+    const QString sep = QString(GetDecimalSeparator());
+    ASSERT_EQ(seen.size(), 5);
+    EXPECT_EQ(seen[0], QStringLiteral("40") + sep + QStringLiteral("5"));
+    EXPECT_EQ(seen[1], QStringLiteral("35/40.5 ") + seen[4]);
+    EXPECT_EQ(seen[2], QStringLiteral("50") + sep + QStringLiteral("0"));
+    EXPECT_EQ(seen[3], QStringLiteral("50/45 ") + seen[4]);
+    EXPECT_EQ(seen[4], QStringLiteral("4 015.00 1 234.50"));
 }
 
 } // namespace
