@@ -579,6 +579,12 @@ void TUDBCalcEdit::SetReadOnly(bool on)
         drop->setVisible(!on);
 }
 
+void TUDBCalcEdit::SetDecimalPlaces(int n)
+{
+    m_decimals = qBound(0, n, 10);
+    m_decimalsLimitTyping = true;
+}
+
 QString TUDBCalcEdit::plainText(double v) const
 {
     return PlainNumberText(v, m_decimals, QLatin1Char('.'));
@@ -618,6 +624,11 @@ bool TUDBCalcEdit::candidateAccepted(const QString& inserted) const
     candidate.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double v = candidate.toDouble(&ok);
+    if (ok && m_decimalsLimitTyping) {
+        const qsizetype point = candidate.indexOf(QLatin1Char('.'));
+        if (point >= 0 && candidate.size() - point - 1 > m_decimals)
+            return false;
+    }
     return ok && Acceptable(v);
 }
 

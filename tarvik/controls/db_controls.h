@@ -174,6 +174,8 @@ public:
     double MaxValue() const { return m_maxValue; }
     void SetMaxValue(double v) { m_maxValue = v; }
     int DecimalPlaces() const { return m_decimals; }
+    // At most this many decimals are shown and typed.
+    void SetDecimalPlaces(int n);
     // The value shown (0 for an empty text).
     double value() const;
     // Both edits refuse keys that make this edit times the multiplier pass result's maximum.
@@ -213,6 +215,7 @@ private:
     QChar m_lastKey;
     double m_maxValue = 999999999999.999999;
     int m_decimals = 6;
+    bool m_decimalsLimitTyping = false;
     bool m_modified = false;
 };
 

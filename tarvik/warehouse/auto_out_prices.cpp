@@ -7,8 +7,11 @@
 #include "tarvik/controls/UDBGrid.h"
 #include "tarvik/controls/align.h"
 #include "tarvik/core/main_sql.h"
+#include "common/util/text.h"
 #include "tarvik/forms/uInputDate.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <cmath>
@@ -16,6 +19,24 @@
 #include <vector>
 
 namespace tarvik {
+
+namespace {
+
+// "# ##0.00": two decimals, thousands apart by a blank.
+QString moneyText(double v)
+{
+    QString t = QString::number(std::fabs(v), 'f', 2);
+    for (qsizetype i = t.indexOf(u'.') - 3; i > 0; i -= 3)
+        t.insert(i, u' ');
+    return v < 0 && t != QLatin1String("0.00") ? u'-' + t : t;
+}
+
+bool proposalField(const QString& f)
+{
+    return f == QLatin1String("NEW_PERCENT") || f == QLatin1String("OUT_PRICE_NEW");
+}
+
+} // namespace
 
 TfAUTO_CALC_OUT_PRICES::TfAUTO_CALC_OUT_PRICES(QWidget* owner) : TfTemplateEx(owner)
 {
@@ -27,6 +48,10 @@ TfAUTO_CALC_OUT_PRICES::TfAUTO_CALC_OUT_PRICES(QWidget* owner) : TfTemplateEx(ow
     SetAlign(frGrid, TAlign::alClient);
     CreateDlgPanel();
     InstallAligner(this);
+    edCell = new QLineEdit(this);
+    edCell->setObjectName(QStringLiteral("edCell"));
+    edCell->hide();
+    edCell->installEventFilter(this);
 }
 
 TfAUTO_CALC_OUT_PRICES::~TfAUTO_CALC_OUT_PRICES()
@@ -68,13 +93,113 @@ void TfAUTO_CALC_OUT_PRICES::FormCreate()
         q.setParam(QStringLiteral("DOC_KIND"), m_kind);
         q.setParam(QStringLiteral("DOC_ID"), QVariant::fromValue<qlonglong>(m_docId));
     };
-    // The current columns keep what the row had before the user's edits.
-    frGrid->BeforeEdit = [this](dataset::Query& q) {
-        if (Prices && isSet(q.value(QStringLiteral("ID"))) &&
-            !Prices->count(q.value(QStringLiteral("ID")).toLongLong()))
-            (*Prices)[q.value(QStringLiteral("ID")).toLongLong()] = {q.value(QStringLiteral("CURR_PERCENT")).toDouble(),
-                                                                     q.value(QStringLiteral("CURR_OUT_PRICE")).toDouble()};
+    // The current columns keep what the row had before the user's edit: taken when the
+    // edit begins, kept once the row is posted.
+    frGrid->AfterEdit = [this](dataset::Query& q) {
+        perc = q.value(QStringLiteral("CURR_PERCENT")).toDouble();
+        price = q.value(QStringLiteral("CURR_OUT_PRICE")).toDouble();
     };
+    frGrid->AfterPost = [this](dataset::Query& q) {
+        if (Prices && isSet(q.value(QStringLiteral("ID"))))
+            (*Prices)[q.value(QStringLiteral("ID")).toLongLong()] = {perc, price};
+    };
+    frGrid->GridOnDrawColumnCell = [this](QStyleOptionViewItem& option, const QModelIndex& index) {
+        TUDBGrid* g = frGrid->GridDB();
+        const QString field = g->fieldNameOfColumn(index.column());
+        if (field != QLatin1String("CURR_PERCENT") && field != QLatin1String("CURR_OUT_PRICE"))
+            return;
+        QVariant rowId;
+        for (int c = 0; c < g->model()->columnCount(); ++c)
+            if (g->fieldNameOfColumn(c) == QLatin1String("ID"))
+                rowId = g->model()->index(index.row(), c).data();
+        option.text = CurrentText(rowId, field == QLatin1String("CURR_PERCENT"));
+    };
+    frGrid->GridOnKeyPress = [this](QObject*, QKeyEvent* e) {
+        const QString t = e->text();
+        if (t.isEmpty() || !frGrid->hasRows() || !proposalField(focusedField()))
+            return;
+        const QChar c = t.at(0);
+        if (c.isDigit())
+            StartCellEdit(QString(c));
+        else if (c == u'.' || c == u',')
+            StartCellEdit(QStringLiteral("0") + GetDecimalSeparator());
+    };
+    frGrid->FastFilterExceptFields << QStringLiteral("NEW_PERCENT") << QStringLiteral("OUT_PRICE_NEW");
+}
+
+QString TfAUTO_CALC_OUT_PRICES::CurrentText(const QVariant& rowId, bool percent) const
+{
+    if (!Prices || !isSet(rowId))
+        return QStringLiteral("0.00");
+    const auto it = Prices->find(rowId.toLongLong());
+    if (it == Prices->end())
+        return QStringLiteral("0.00");
+    return moneyText(percent ? it->second.percent : it->second.price);
+}
+
+QString TfAUTO_CALC_OUT_PRICES::focusedField() const
+{
+    TUDBGrid* g = frGrid->GridDB();
+    const QModelIndex i = g->currentIndex();
+    return i.isValid() ? g->fieldNameOfColumn(i.column()) : QString();
+}
+
+void TfAUTO_CALC_OUT_PRICES::StartCellEdit(const QString& typed)
+{
+    TUDBGrid* g = frGrid->GridDB();
+    m_cellField = focusedField();
+    const QRect cell = g->visualRect(g->currentIndex());
+    edCell->setGeometry(QRect(g->viewport()->mapTo(this, cell.topLeft()), cell.size()));
+    edCell->setText(typed);
+    edCell->show();
+    edCell->raise();
+    edCell->setFocus();
+}
+
+void TfAUTO_CALC_OUT_PRICES::FinishCellEdit()
+{
+    edCell->hide();
+    frGrid->GridDB()->setFocus();
+    dataset::Query* q = frGrid->qr();
+    QString text = edCell->text().trimmed().remove(u' ');
+    text.replace(GetDecimalSeparator(), u'.').replace(u',', u'.');
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok || !q || !frGrid->hasRows() || !proposalField(m_cellField))
+        return;
+    try {
+        q->edit();
+        q->setValue(m_cellField, v);
+        q->post();
+        q->refreshRecord();
+    } catch (...) {
+        // The row stays in edit; the kept values are those of the last post that held.
+        frGrid->showError(QStringLiteral("cantupdatedata"), std::current_exception());
+    }
+}
+
+bool TfAUTO_CALC_OUT_PRICES::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edCell && event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            FinishCellEdit();
+            return true;
+        }
+        if (k->key() == Qt::Key_Escape) {
+            edCell->hide();
+            frGrid->GridDB()->setFocus();
+            return true;
+        }
+        // Both "." and "," are the workstation's decimal separator.
+        if (k->text() == QLatin1String(".") || k->text() == QLatin1String(",")) {
+            edCell->insert(QString(GetDecimalSeparator()));
+            return true;
+        }
+    }
+    if (watched == edCell && event->type() == QEvent::FocusOut && edCell->isVisible())
+        edCell->hide();
+    return TfTemplateEx::eventFilter(watched, event);
 }
 
 fbsql::Transaction* TfAUTO_CALC_OUT_PRICES::tr() const

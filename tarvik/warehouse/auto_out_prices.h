@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 
+class QLineEdit;
 class QPushButton;
 
 namespace tarvik {
@@ -41,6 +42,11 @@ public:
     QPushButton* btUnselectAll = nullptr;
     // The current values by row id, filled by the run before the dialog shows.
     std::map<std::int64_t, TPrice_>* Prices = nullptr;
+    // The proposed markup or price typed into its cell.
+    QLineEdit* edCell = nullptr;
+    // The current markup and price of the row whose edit began last.
+    double perc = 0;
+    double price = 0;
 
     void FormCreate() override;
     // Opens the rows of the document (kind 0 incoming bill, 1 goods move).
@@ -49,8 +55,18 @@ public:
     void ToggleFlag(const QString& field);
     void SetAllCanOverprice(int value);
     fbsql::Transaction* tr() const;
+    // What a current column shows for the row: the value kept for it, "0.00" without one.
+    QString CurrentText(const QVariant& rowId, bool percent) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The cells of the proposal are typed into; Enter posts the row.
+    QString focusedField() const;
+    void StartCellEdit(const QString& typed);
+    void FinishCellEdit();
+    QString m_cellField;
     // Reads and writes the rows: the run commits or rolls it back.
     std::unique_ptr<fbsql::Transaction> m_tr;
     int m_kind = 0;

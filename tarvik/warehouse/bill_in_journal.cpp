@@ -5,9 +5,11 @@
 #include "tarvik/catalogues/counterparties.h"
 #include "tarvik/catalogues/default_node.h"
 #include "tarvik/catalogues/editor_controls.h"
+#include "tarvik/catalogues/input_dialogs.h"
 #include "tarvik/catalogues/money_journals.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/db_controls.h"
+#include "tarvik/controls/UDBGrid.h"
 #include "tarvik/controls/db_memo.h"
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/controls/value_combo.h"
@@ -23,10 +25,15 @@
 #include "common/fbsql/transaction.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+
+#include <cmath>
+#include <optional>
 
 namespace tarvik {
 
@@ -48,6 +55,17 @@ QString message(const QString& key)
 QVariant id64(std::int64_t v)
 {
     return QVariant::fromValue<qlonglong>(v);
+}
+
+// A typed count: "." and "," both stand for the decimal separator.
+std::optional<double> typedCount(QString text)
+{
+    text = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).remove(QLatin1Char(' '));
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
 }
 
 } // namespace
@@ -266,6 +284,15 @@ TfJOR_BILL_IN::TfJOR_BILL_IN(QWidget* owner) : TfJOR_GOODS_OPERATIONS_BASE(owner
     acCreateGoodsMove = addFormAction(QStringLiteral("acCreateGoodsMove"));
     acCreateGoodsMove->setText(QStringLiteral("Move to another stock"));
     connect(acCreateGoodsMove, &QAction::triggered, this, [this] { CreateGoodsMoveFromBillIn(*this); });
+    acCopyWithDetail = addFormAction(QStringLiteral("acCopyWithDetail"));
+    acCopyWithDetail->setText(QStringLiteral("Copy with lines"));
+    acCopyWithDetail->setProperty("Category", QStringLiteral("Doc"));
+    acCopyWithDetail->setEnabled(false);
+    connect(acCopyWithDetail, &QAction::triggered, this, [this] { acCopyWithDetailExecute(); });
+    acMakeHandSale = addFormAction(QStringLiteral("acMakeHandSale"));
+    acMakeHandSale->setText(QStringLiteral("Manual discount"));
+    acMakeHandSale->setProperty("Category", QStringLiteral("Doc"));
+    connect(acMakeHandSale, &QAction::triggered, this, [this] { acMakeHandSaleExecute(); });
     acImportBillInFrom1C = addFormAction(QStringLiteral("acImportBillInFrom1C"));
     acImportBillInFrom1C->setText(QStringLiteral("Import from 1C"));
     connect(acImportBillInFrom1C, &QAction::triggered, this, [this] {
@@ -323,6 +350,39 @@ void TfJOR_BILL_IN::FormCreate()
     frMaster->pm->insertSeparator(before);
     frMaster->pm->insertAction(before, acCreateBillOut);
     frMaster->pm->insertAction(before, acCreateGoodsMove);
+    frMaster->pm->addSeparator();
+    frMaster->pm->addAction(acMakeHandSale);
+    const QList<QAction*> all = frMaster->pm->actions();
+    frMaster->pm->insertAction(all.value(qMin(2, static_cast<int>(all.size()) - 1)), acCopyWithDetail);
+    frMaster->AddToolButton(QStringLiteral("tbCopyWithDetail"), 2, acCopyWithDetail);
+    // The copy's lines are written with its header, in the header's transaction.
+    const TDataSetNotify masterPost = frMaster->AfterPost;
+    frMaster->AfterPost = [this, masterPost](dataset::Query& q) {
+        if (masterPost)
+            masterPost(q);
+        if (m_copyOf <= 0)
+            return;
+        const std::int64_t from = m_copyOf;
+        m_copyOf = 0;
+        SqlExecValue(QStringLiteral("execute procedure COPY_BILL_IN_DT(:OLD_ID, :NEW_ID)"),
+                     {id64(from), q.value(QStringLiteral("ID"))}, frMaster->tru());
+    };
+    // The count of a line is typed into its cell.
+    IsTouch = WsOption(QStringLiteral("SHOP_SCREEN_TYPE")).toInt() == 1;
+    frDetail->FastFilterExceptFields << QStringLiteral("CNT");
+    frMaster->FastFilterExceptFields << QStringLiteral("DESCR");
+    edCntCell = new QLineEdit(this);
+    edCntCell->setObjectName(QStringLiteral("edCntCell"));
+    edCntCell->hide();
+    edCntCell->installEventFilter(this);
+    frDetail->GridOnKeyPress = [this](QObject*, QKeyEvent* e) {
+        const QString t = e->text();
+        if (t.isEmpty() || !CanEditCountCell())
+            return;
+        const QChar c = t.at(0);
+        if (c.isDigit() || c == u'.' || c == u',')
+            StartCountEdit(c.isDigit() ? QString(c) : QStringLiteral("0."));
+    };
     acAutoCalcOutPrices->setEnabled(
         SqlExecValue(QStringLiteral("select OPTION_VALUE from GENERAL_PRIVILEGES_GET(null, null, "
                                     "'CAN_CALC_OUT_PRICES')"))
@@ -336,6 +396,175 @@ void TfJOR_BILL_IN::frMasterAfterInsert(dataset::Query& q)
     q.setValue(QStringLiteral("IS_TAX_IN"), 0);
     q.setValue(QStringLiteral("POSTPONEMENT"), q.value(QStringLiteral("DATE_TIME")).toDate());
     q.setValue(QStringLiteral("IS_RETURN"), 0);
+}
+
+void TfJOR_BILL_IN::UpdateStateActions()
+{
+    TfJOR_GOODS_OPERATIONS_BASE::UpdateStateActions();
+    if (acCopyWithDetail)
+        acCopyWithDetail->setEnabled(frMaster->hasRows() && frMaster->ID() > 0);
+}
+
+void TfJOR_BILL_IN::acCopyWithDetailExecute()
+{
+    dataset::Query* bill = frMaster->qr();
+    if (!frMaster->hasRows() || !bill || frMaster->ID() <= 0)
+        return;
+    for (const char* f : {"GRP_ID", "SUBDIVISION_ID", "IS_TAX_IN", "CENTER_RESPONSIBLE_ID", "CONTRAGENT_TYPE_ID",
+                          "CONTRAGENT_ID", "RECV_EMPLOYEE_ID", "POSTPONEMENT", "IS_RETURN", "AF1_ID", "DESCR",
+                          "ADD_ORG_ID"})
+        frMaster->AddPreValue(QLatin1String(f), bill->value(QLatin1String(f)));
+    frMaster->AddPreValue(QStringLiteral("DOC_STATE"), 0);
+    m_copyOf = frMaster->ID();
+    std::int64_t made = 0;
+    if (frMaster->ExecuteGridAction(eacAdd))
+        made = frMaster->ID();
+    m_copyOf = 0;
+    frMaster->Refresh();
+    if (made > 0 && frMaster->qr())
+        frMaster->qr()->locate(QStringLiteral("ID"), {id64(made)});
+    frDetail->Refresh();
+}
+
+void TfJOR_BILL_IN::acMakeHandSaleExecute()
+{
+    if (!frMaster->hasRows())
+        return;
+    quint8 type = 0;
+    double value = 0;
+    if (!TfAskHandSale::AskHandSaleParams(type, value))
+        return;
+    try {
+        SqlExecValue(QStringLiteral("execute procedure Z$JOR_BILL_IN_SET_SALE(:ID, :SALE_TYPE, :IN_VALUE)"),
+                     {id64(frMaster->ID()), type, value});
+    } catch (...) {
+        frMaster->showError(QStringLiteral("cantupdatedata"), std::current_exception());
+    }
+    frMaster->qr()->refreshRecord();
+    frDetail->Refresh();
+}
+
+bool TfJOR_BILL_IN::CanEditCountCell() const
+{
+    dataset::Query* bill = frMaster->qr();
+    dataset::Query* q = frDetail->qr();
+    const QModelIndex i = frDetail->GridDB()->currentIndex();
+    if (IsTouch || !bill || !frMaster->hasRows() || !frDetail->hasRows() || !q || !i.isValid() ||
+        i.column() >= q->fieldCount() || FScanMode != TScanMode::smOff)
+        return false;
+    return q->fieldDef(i.column()).name.compare(QLatin1String("CNT"), Qt::CaseInsensitive) == 0 &&
+           bill->value(QStringLiteral("DOC_STATE")).toInt() == 0 && frDetail->CanUpdate();
+}
+
+void TfJOR_BILL_IN::StartCountEdit(const QString& typed)
+{
+    TUDBGrid* g = frDetail->GridDB();
+    const QRect cell = g->visualRect(g->currentIndex());
+    edCntCell->setGeometry(QRect(g->viewport()->mapTo(this, cell.topLeft()), cell.size()));
+    edCntCell->setText(typed);
+    edCntCell->show();
+    edCntCell->raise();
+    edCntCell->setFocus();
+}
+
+void TfJOR_BILL_IN::CancelCountEdit()
+{
+    edCntCell->hide();
+    frDetail->GridDB()->setFocus();
+}
+
+void TfJOR_BILL_IN::FinishCountEdit(int moveBy)
+{
+    CancelCountEdit();
+    dataset::Query* q = frDetail->qr();
+    if (!q || !q->isActive() || q->currentRow() < 0)
+        return;
+    const std::optional<double> cnt = typedCount(edCntCell->text());
+    try {
+        if (!cnt)
+            throw std::runtime_error("not a number");
+        const double price = q->value(QStringLiteral("PRICE")).toDouble();
+        const double tax = q->value(QStringLiteral("TAX")).toDouble();
+        const double rowSum = R6(*cnt * price);
+        const double withTax = R6((tax + 100) * rowSum / 100);
+        const double base = R6(*cnt * q->value(QStringLiteral("PRICE_BASE")).toDouble());
+        q->edit();
+        q->setValue(QStringLiteral("CNT"), *cnt);
+        q->setValue(QStringLiteral("ROW_SUM"), rowSum);
+        q->setValue(QStringLiteral("SUM_WITH_TAX"), withTax);
+        q->setValue(QStringLiteral("SUM_BASE"), base);
+        q->setValue(QStringLiteral("SUM_TAX"), withTax - rowSum);
+        q->setValue(QStringLiteral("SUM_DISC"), base - withTax);
+        q->post();
+        if (fbsql::Transaction* t = frDetail->tru(); t && t->isActive() && frDetail->AutoCommit())
+            t->commit();
+    } catch (const std::exception& e) {
+        try {
+            if (q->state() != dataset::State::Browse)
+                q->cancel();
+            if (fbsql::Transaction* t = frDetail->tru(); t && t->isActive() && frDetail->AutoCommit())
+                t->rollback();
+        } catch (...) {
+        }
+        if (TUDBDialogs* d = dialogs())
+            d->Error(message(QStringLiteral("errorcnt")), QString::fromUtf8(e.what()));
+    }
+    const std::int64_t line = frDetail->ID();
+    frDetail->Refresh();
+    if (frDetail->qr())
+        frDetail->qr()->locate(QStringLiteral("ID"), {id64(line)});
+    if (frMaster->qr() && frMaster->hasRows())
+        frMaster->qr()->refreshRecord();
+    if (moveBy > 0)
+        frDetail->qr()->next();
+    else if (moveBy < 0)
+        frDetail->qr()->prior();
+}
+
+bool TfJOR_BILL_IN::CountCellKey(QKeyEvent* k)
+{
+    if (k->matches(QKeySequence::Paste)) {
+        const QString clip = QApplication::clipboard()->text();
+        if (const std::optional<double> v = typedCount(clip))
+            edCntCell->insert(QString::number(std::fabs(*v), 'g', 15));
+        return true;
+    }
+    const QString t = k->text();
+    if (t == QLatin1String("-"))
+        return true;
+    if (t == QLatin1String(",") || t == QLatin1String(".")) {
+        edCntCell->insert(QStringLiteral("."));
+        return true;
+    }
+    return false;
+}
+
+bool TfJOR_BILL_IN::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edCntCell && event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        switch (k->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            FinishCountEdit(0);
+            return true;
+        case Qt::Key_Up:
+            FinishCountEdit(-1);
+            return true;
+        case Qt::Key_Down:
+            FinishCountEdit(1);
+            return true;
+        case Qt::Key_Escape:
+            CancelCountEdit();
+            return true;
+        default:
+            if (CountCellKey(k))
+                return true;
+        }
+    }
+    if (watched == edCntCell && event->type() == QEvent::FocusOut && edCntCell->isVisible())
+        edCntCell->hide();
+    return TfJOR_GOODS_OPERATIONS_BASE::eventFilter(watched, event);
 }
 
 void TfJOR_BILL_IN::SetScannedGoods(double count, std::int64_t goodsId)

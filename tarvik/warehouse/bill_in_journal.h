@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 
 namespace tarvik {
 
@@ -74,9 +75,20 @@ public:
     // A return of the bill's goods to the supplier, and a move of them to another stock.
     QAction* acCreateBillOut = nullptr;
     QAction* acCreateGoodsMove = nullptr;
+    // A new bill like the current one, with its lines.
+    QAction* acCopyWithDetail = nullptr;
+    // A discount by percent or sum over the lines of the current bill.
+    QAction* acMakeHandSale = nullptr;
+    // The count of a line typed straight into the line grid.
+    QLineEdit* edCntCell = nullptr;
+    // The workstation is a touch one.
+    bool IsTouch = false;
 
     void FormCreate() override;
     void frMasterAfterInsert(dataset::Query& q) override;
+    void UpdateStateActions() override;
+    void acCopyWithDetailExecute();
+    void acMakeHandSaleExecute();
     // Posting: the dependent documents are read first and, when there are any, re-posted
     // after the question "reupallassigneddocs".
     void StateUpExecute();
@@ -86,6 +98,19 @@ public:
 
 protected:
     void SetScannedGoods(double count, std::int64_t goodsId) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The count cell of the line grid: opened by a key typed on it, finished by Enter or an
+    // arrow up or down, dropped by Esc.
+    bool CanEditCountCell() const;
+    void StartCountEdit(const QString& typed);
+    void FinishCountEdit(int moveBy);
+    void CancelCountEdit();
+    // A key typed into the count cell: "." and "," are the decimal separator, "-" is
+    // swallowed, a pasted negative number comes in without its sign.
+    bool CountCellKey(QKeyEvent* k);
+    std::int64_t m_copyOf = 0;
 };
 
 class TfJOR_BILL_IN_EDITOR : public TfEditor {

@@ -1,5 +1,6 @@
 #include "tarvik/warehouse/goods_line_editors.h"
 
+#include "common/fbsql/transaction.h"
 #include "common/types/variant_values.h"
 #include "tarvik/catalogues/barcode_lookup.h"
 #include "tarvik/catalogues/editor_controls.h"
@@ -11,6 +12,7 @@
 #include "tarvik/controls/ui_helpers.h"
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/core/main_sql.h"
+#include "tarvik/core/session.h"
 #include "tarvik/devices/scales/scales.h"
 #include "tarvik/forms/uGeoGrid.h"
 
@@ -18,6 +20,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+
+#include <cmath>
 
 namespace tarvik {
 
@@ -89,6 +94,10 @@ TfJOR_BASE_GOODS_EDITOR::TfJOR_BASE_GOODS_EDITOR(QWidget* owner) : TfEditor(owne
     btGetWeight->setGeometry(298, 74, 28, 24);
     btGetWeight->hide();
     connect(btGetWeight, &QPushButton::clicked, this, [this] { btGetWeightClick(); });
+    tAutoWeghting = new QTimer(this);
+    tAutoWeghting->setObjectName(QStringLiteral("tAutoWeghting"));
+    tAutoWeghting->setInterval(1000);
+    connect(tAutoWeghting, &QTimer::timeout, this, [this] { tAutoWeghtingTimer(); });
     label(this, "lPrice", QStringLiteral("Price"), 8, 104, 150);
     edPrice = calc(this, "edPrice", "PRICE", QRect(8, 122, 160, 24));
     label(this, "lSUM", QStringLiteral("Sum"), 176, 104, 150);
@@ -107,10 +116,18 @@ TfJOR_BASE_GOODS_EDITOR::~TfJOR_BASE_GOODS_EDITOR()
 void TfJOR_BASE_GOODS_EDITOR::FormCreate()
 {
     TfEditor::FormCreate();
+    AutoWeight = WsOption(QStringLiteral("IS_AUTO_WEIGHT")).toInt() == 1 && devices::scales::IsFrontScaleSet();
+    if (AutoWeight)
+        devices::scales::LoadWorkstationScales(CurrentSession().WSID());
     BComList = CreateScanners(QVariant(0), false, [this](TBComPort&, const QByteArray& bytes) {
         ScannerDataReceived(bytes);
     });
     OpenScanners(BComList);
+    // The count takes the decimals of the global options; none set leaves six.
+    const QVariantMap global =
+        MainGridFrameSources().globalOptions ? MainGridFrameSources().globalOptions() : QVariantMap();
+    const int decimals = global.value(QStringLiteral("CNT_ROUND_TO")).toInt();
+    edCnt->SetDecimalPlaces(decimals > 0 ? decimals : 6);
 }
 
 void TfJOR_BASE_GOODS_EDITOR::FormShow()
@@ -120,7 +137,48 @@ void TfJOR_BASE_GOODS_EDITOR::FormShow()
         edUNIT_ID->SetGoodsID(q->value(QStringLiteral("GOODS_ID")));
     ApplyWeightRule();
     SetEditorsEvent();
+    UpdateAutoWeighing();
     edBarcode->setFocus();
+}
+
+void TfJOR_BASE_GOODS_EDITOR::UpdateAutoWeighing()
+{
+    if (goodsChosen() && AutoWeight)
+        tAutoWeghting->start();
+    else
+        tAutoWeghting->stop();
+}
+
+bool TfJOR_BASE_GOODS_EDITOR::IsWeightGoods() const
+{
+    if (!goodsChosen())
+        return false;
+    fbsql::Transaction* work = nullptr;
+    for (QObject* o = parent(); o && !work; o = o->parent())
+        if (auto* grid = qobject_cast<uGeoGrid::TfrGrid*>(o))
+            work = grid->tru() && grid->tru()->isActive() ? grid->tru() : nullptr;
+    return SqlExecValue(QStringLiteral("select IS_WEIGHT from DIC_GOODS where ID = :ID"),
+                        {DataSource()->value(QStringLiteral("GOODS_ID"))}, work)
+               .toInt() == 1;
+}
+
+void TfJOR_BASE_GOODS_EDITOR::tAutoWeghtingTimer()
+{
+    if (!goodsChosen() || !IsWeightGoods())
+        return;
+    tAutoWeghting->stop();
+    double w = 0;
+    try {
+        w = devices::scales::ReadActiveScalesWeight();
+    } catch (...) {
+        // A scale that fails weighs nothing.
+        w = 0;
+    }
+    if (w > 0) {
+        setField("CNT", std::round(w * 1000) / 1000);
+        ChangeCntPrices(edCnt);
+    }
+    tAutoWeghting->start();
 }
 
 bool TfJOR_BASE_GOODS_EDITOR::goodsChosen() const
@@ -199,6 +257,7 @@ void TfJOR_BASE_GOODS_EDITOR::ChangingGood()
     edUNIT_ID->SetGoodsID(goods);
     setField("UNIT_ID", edUNIT_ID->count() > 0 ? edUNIT_ID->GetValueOfIndex(0) : QVariant());
     ChangingUnit();
+    UpdateAutoWeighing();
 }
 
 void TfJOR_BASE_GOODS_EDITOR::ChangingUnit()
@@ -303,6 +362,7 @@ void TfJOR_BASE_GOODS_EDITOR::done(int r)
                 e->UpdateData();
     }
     ClearEditorsEvent();
+    tAutoWeghting->stop();
     TfEditor::done(r);
 }
 

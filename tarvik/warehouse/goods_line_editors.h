@@ -13,6 +13,7 @@
 class QLineEdit;
 class QPushButton;
 class QGroupBox;
+class QTimer;
 
 namespace tarvik {
 
@@ -33,7 +34,11 @@ public:
     TUDBCalcEdit* edPrice = nullptr;
     TUDBCalcEdit* edSUM = nullptr;
     QPushButton* btGetWeight = nullptr;
+    // Weighs the chosen goods on the workstation's scales once a second.
+    QTimer* tAutoWeghting = nullptr;
     TScannerList BComList;
+    // Automatic weighing is allowed: the workstation asks for it and has a front scale.
+    bool AutoWeight = false;
     // The document row the line belongs to.
     dataset::Query* Master = nullptr;
 
@@ -70,6 +75,11 @@ protected:
     void setField(const char* name, const QVariant& v);
     void ApplyWeightRule();
     void btGetWeightClick();
+    // The timer runs exactly while a goods is chosen and weighing is automatic.
+    void UpdateAutoWeighing();
+    bool IsWeightGoods() const;
+    // A weight on the scales becomes the count of a weighed goods.
+    void tAutoWeghtingTimer();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     bool m_eventsOn = false;

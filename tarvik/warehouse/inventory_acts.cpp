@@ -762,10 +762,18 @@ void TfINVENTORY_EDITOR::ScannerReceived(const QByteArray& bytes)
         return;
     for (char c : bytes)
         FBarcodeBuffer += QChar::fromLatin1(c);
-    if (FBarcodeBuffer.size() == 16) {
+    // A frame is 16 characters whose first 13 are the barcode. Frames that came in one
+    // read are counted each; what follows the last whole frame waits for its rest.
+    if (FScanMode == 1) {
+        if (FBarcodeBuffer.size() >= 16)
+            FBarcodeBuffer.truncate(13);
+        return;
+    }
+    while (FScanMode == 2 && FBarcodeBuffer.size() >= 16) {
+        const QString rest = FBarcodeBuffer.mid(16);
         FBarcodeBuffer.truncate(13);
-        if (FScanMode == 2)
-            acEnter->trigger();
+        acEnter->trigger();
+        FBarcodeBuffer = rest;
     }
 }
 

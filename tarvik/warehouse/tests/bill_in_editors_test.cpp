@@ -1,6 +1,7 @@
 // The incoming-bill journal and its editors on a real database, offscreen: the line
 // editor's arithmetic as typed, a serial scanner on a pseudo-terminal, scanning goods into
 // the journal, posting, payment and the header's due date.
+#include "tarvik/catalogues/input_dialogs.h"
 #include "tarvik/warehouse/auto_out_prices.h"
 #include "tarvik/warehouse/goods_line_editors.h"
 #include "tarvik/controls/UDBGrid.h"
@@ -8,10 +9,17 @@
 #include "tarvik/warehouse/tests/bill_in_fixture.h"
 
 #include "common/options/option_manager.h"
+#include "common/util/text.h"
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/more_controls.h"
+#include "tarvik/controls/value_combo.h"
+#include "tarvik/devices/serial/device_services.h"
+#include "test/emulators/serial_device/port_map.h"
+#include "test/emulators/serial_device/scale_devices.h"
 #include "test/support/scanner_pty.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -422,6 +430,330 @@ TEST_F(BillInJournal, TheAutomaticOutPriceRunWritesThePricesChosenInItsDialog)
                   .toString(),
               QStringLiteral("5601:37.500000,5603:500.000000"));
     EXPECT_FALSE(other(QStringLiteral("select AUTOCALC_DATE_TIME from JOR_BILL_IN where ID = 886")).isNull());
+}
+
+TEST_F(BillInJournal, ACopyWithLinesIsANewOpenBillOfTheSameFolderAndSupplierWithTheSameLines)
+{
+    makeBill(8761, {{5601, 3, 12}, {5602, 1.5, 7.5}}, 1);
+    run(QStringLiteral("update JOR_BILL_IN set DESCR = 'Morning milk', POSTPONEMENT = '2026-03-15' where ID = 8761"));
+    const QString lines = QStringLiteral(
+        "select list(GOODS_ID || ':' || CNT || ':' || PRICE_WITH_TAX || ':' || SUM_WITH_TAX || ':' || TAX, ' ') from "
+        "(select * from JOR_BILL_IN_DT where HD_ID = ? order by ID)");
+    TfJOR_BILL_IN* f = openOn(8761);
+    ASSERT_TRUE(f->acCopyWithDetail->isEnabled());
+    // Cancelled in the header editor: no bill and no line.
+    ModalScript cancel;
+    cancel.then([](QWidget* w) {
+        ASSERT_TRUE(qobject_cast<TfJOR_BILL_IN_EDITOR*>(w));
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    f->acCopyWithDetail->trigger();
+    EXPECT_TRUE(cancel.done());
+    EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_BILL_IN where CONTRAGENT_ID = 8701")).toInt(), 1);
+
+    ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {id(8761)}));
+    QStringList shown;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* ed = qobject_cast<TfJOR_BILL_IN_EDITOR*>(w);
+        ASSERT_TRUE(ed);
+        shown << ed->edCONTRAGENT_ID->text() << ed->edPOSTPONEMENT->date().toString(Qt::ISODate);
+        QTest::mouseClick(ed->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton);
+    });
+    f->acCopyWithDetail->trigger();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Supplier"), QStringLiteral("2026-03-15")}));
+    const qlonglong copy =
+        other(QStringLiteral("select ID from JOR_BILL_IN where CONTRAGENT_ID = 8701 and ID <> 8761")).toLongLong();
+    ASSERT_GT(copy, 0);
+    EXPECT_EQ(other(QStringLiteral("select GRP_ID || ' ' || DOC_STATE || ' ' || SUBDIVISION_ID || ' ' || IS_TAX_IN || "
+                                   "' ' || DESCR || ' ' || trim(iif(NUM = '8761', 'same number', 'own number')) || ' ' || "
+                                   "iif(cast(DATE_TIME as date) = current_date, 'today', DATE_TIME) from JOR_BILL_IN "
+                                   "where ID = ?"),
+                    {id(copy)})
+                  .toString(),
+              QStringLiteral("8701 0 5600 1 Morning milk own number today"));
+    EXPECT_EQ(other(lines, {id(copy)}).toString(), other(lines, {id(8761)}).toString());
+    EXPECT_EQ(other(lines, {id(copy)}).toString(),
+              QStringLiteral("5601:3.0000:12.000000:36.0000:20.0000 5602:1.5000:7.500000:11.2500:20.0000"));
+    EXPECT_EQ(other(QStringLiteral("select DOC_SUM from JOR_BILL_IN where ID = ?"), {id(copy)}).toDouble(), 47.25);
+}
+
+TEST_F(BillInJournal, AManualDiscountTakesItsPercentOrExactlyItsSumOffTheLinesOfAnOpenBillOnly)
+{
+    const struct {
+        qlonglong bill;
+        int kind; // 0 percent, 1 sum
+        const char* value;
+        int state;
+        const char* sums; // each line's sum with tax, sum without tax and discount
+        bool refused;
+    } cases[] = {
+        {8762, 0, "10", 0, "32.4000/27.0000/3.6000 13.5000/11.2500/1.5000", false},
+        // Shared by the base sums; the last line takes the rounding.
+        {8763, 1, "10", 0, "6.6700/5.5600/3.3300 6.6700/5.5600/3.3300 6.6600/5.5500/3.3400", false},
+        {8764, 0, "10", 1, "36.0000/30.0000/0.0000 15.0000/12.5000/0.0000", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bill);
+        if (c.bill == 8763)
+            makeBill(c.bill, {{5601, 1, 10}, {5602, 1, 10}, {5601, 2, 5}}, c.state);
+        else
+            makeBill(c.bill, {{5601, 3, 12}, {5602, 1.5, 10}}, c.state);
+        TfJOR_BILL_IN* f = openOn(c.bill);
+        QStringList errors;
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            auto* d = qobject_cast<TfAskHandSale*>(w);
+            ASSERT_TRUE(d);
+            d->cbSaleType->SetValue(c.kind);
+            d->edSaleValue->setFocus();
+            QTest::keyClicks(d->edSaleValue, QLatin1String(c.value));
+            QTest::keyClick(d->edSaleValue, Qt::Key_Return);
+            if (d->isVisible())
+                d->accept();
+        });
+        if (c.refused)
+            script.then(answerMessageWith(errors, "OK"));
+        f->acMakeHandSale->trigger();
+        EXPECT_TRUE(waitUntil([&] { return script.done(); }));
+        EXPECT_EQ(other(QStringLiteral("select list(SUM_WITH_TAX || '/' || ROW_SUM || '/' || SUM_DISC, ' ') from "
+                                       "(select * from JOR_BILL_IN_DT where HD_ID = ? order by ID)"),
+                        {id(c.bill)})
+                      .toString(),
+                  QLatin1String(c.sums));
+        if (c.refused) {
+            // The database refuses it, and the user is told.
+            EXPECT_EQ(errors.size(), 1);
+        } else {
+            // The journal shows the bill's new sum.
+            EXPECT_EQ(f->frMaster->qr()->value(QStringLiteral("DOC_SUM")).toDouble(),
+                      other(QStringLiteral("select DOC_SUM from JOR_BILL_IN where ID = ?"), {id(c.bill)}).toDouble());
+        }
+    }
+}
+
+TEST_F(BillInJournal, ACountTypedIntoTheLineGridIsPostedWithItsSumsAndOnlyANumberOfAnOpenBillIsTaken)
+{
+    makeBill(8765, {{5601, 3, 12}});
+    makeBill(8766, {{5601, 3, 12}}, 1);
+    TfJOR_BILL_IN* f = openOn(8765);
+    TUDBGrid* g = f->frDetail->GridDB();
+    dataset::Query* q = f->frDetail->qr();
+    int cntColumn = -1;
+    for (int i = 0; i < q->fieldCount(); ++i)
+        if (q->fieldDef(i).name.compare(QLatin1String("CNT"), Qt::CaseInsensitive) == 0)
+            cntColumn = i;
+    ASSERT_GE(cntColumn, 0);
+    auto onCount = [&] {
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(0, cntColumn));
+    };
+    const QString stored = QStringLiteral(
+        "select CNT || ' ' || ROW_SUM || ' ' || SUM_WITH_TAX || ' ' || SUM_BASE || ' ' || SUM_TAX || ' ' || SUM_DISC "
+        "from JOR_BILL_IN_DT where HD_ID = ?");
+
+    // "," is the decimal point and "-" is swallowed.
+    onCount();
+    QTest::keyClick(g, Qt::Key_2);
+    ASSERT_TRUE(f->edCntCell->isVisible());
+    QTest::keyClicks(f->edCntCell, QStringLiteral(",-5"));
+    EXPECT_EQ(f->edCntCell->text(), QStringLiteral("2.5"));
+    QTest::keyClick(f->edCntCell, Qt::Key_Return);
+    EXPECT_FALSE(f->edCntCell->isVisible());
+    EXPECT_EQ(other(stored, {id(8765)}).toString(), QStringLiteral("2.5000 25.0000 30.0000 30.0000 5.0000 0.0000"));
+    EXPECT_EQ(f->frMaster->qr()->value(QStringLiteral("DOC_SUM")).toDouble(), 30.0);
+
+    // A pasted text that is no number is swallowed; a negative number comes without its sign.
+    onCount();
+    QTest::keyClick(g, Qt::Key_1);
+    QApplication::clipboard()->setText(QStringLiteral("ten"));
+    QTest::keyClick(f->edCntCell, Qt::Key_V, Qt::ControlModifier);
+    QApplication::clipboard()->setText(QStringLiteral("-4"));
+    QTest::keyClick(f->edCntCell, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f->edCntCell->text(), QStringLiteral("14"));
+    QTest::keyClick(f->edCntCell, Qt::Key_Down);
+    EXPECT_EQ(other(stored, {id(8765)}).toString(),
+              QStringLiteral("14.0000 140.0000 168.0000 168.0000 28.0000 0.0000"));
+
+    // Not a number: "errorcnt", and the line keeps its count.
+    onCount();
+    QTest::keyClick(g, Qt::Key_1);
+    QTest::keyClicks(f->edCntCell, QStringLiteral(".2.3"));
+    QStringList errors;
+    ModalScript script;
+    script.then(answerMessageWith(errors, "OK"));
+    QTest::keyClick(f->edCntCell, Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return script.done(); }));
+    EXPECT_EQ(errors, QStringList{m_dlg.GetMessage(QStringLiteral("errorcnt"))});
+    EXPECT_EQ(other(stored, {id(8765)}).toString().section(u' ', 0, 0), QStringLiteral("14.0000"));
+
+    // A posted bill's count is not typed into.
+    ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {id(8766)}));
+    QTest::qWait(10);
+    onCount();
+    QTest::keyClick(g, Qt::Key_7);
+    EXPECT_FALSE(f->edCntCell->isVisible());
+    EXPECT_EQ(other(stored, {id(8766)}).toString().section(u' ', 0, 0), QStringLiteral("3.0000"));
+}
+
+TEST_F(BillInJournal, TheCountHasTheGlobalDecimalsAndAWeighedGoodsTakesTheWeightOfTheOneScaleShowingOne)
+{
+    makeBill(8767, {});
+    struct Restore {
+        ~Restore()
+        {
+            MainGridFrameSources().globalOptions = nullptr;
+            devices::setDeviceServices({});
+        }
+    } restore;
+    // What the count edit keeps of a typed count, by the global count decimals.
+    const struct {
+        QVariant decimals;
+        const char* typed;
+        const char* kept;
+    } cases[] = {{3, "1.23456", "1.234"}, {0, "1.23456789", "1.234567"}, {QVariant(), "2.5", "2.5"}};
+    TfJOR_BILL_IN* f = openOn(8767);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QVariant decimals = c.decimals;
+        MainGridFrameSources().globalOptions = [decimals] {
+            return QVariantMap{{QStringLiteral("CNT_ROUND_TO"), decimals}};
+        };
+        QString kept;
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            auto* ed = qobject_cast<TfJOR_BILL_IN_DET_EDITOR*>(w);
+            ASSERT_TRUE(ed);
+            type(ed->edBarcode, QStringLiteral("4820000000011"));
+            QTest::keyClick(ed->edBarcode, Qt::Key_Return);
+            type(ed->edCnt, QLatin1String(c.typed));
+            kept = ed->edCnt->text();
+            ed->reject();
+        });
+        f->frDetail->ExecuteGridAction(eacAdd);
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(kept, QLatin1String(c.kept));
+    }
+
+    // Two scales of the workstation; the front scale is the first, and weighing is automatic.
+    EmulatedScale first(ScaleProtocol::Vta60, 0.4567);
+    EmulatedScale second(ScaleProtocol::MkTb21, 0);
+    PortMap map;
+    map.map(2, first.dev.devicePath());
+    map.map(3, second.dev.devicePath());
+    run(QStringLiteral("insert into DIC_SCALES (ID, NAME, WS_ID, MODEL, COM_PORT) values (8761, 'counter', 1, 2, 2)"));
+    run(QStringLiteral("insert into DIC_SCALES (ID, NAME, WS_ID, MODEL, COM_PORT) values (8762, 'floor', 1, 16, 3)"));
+    for (const char* o : {"IS_AUTO_WEIGHT=1", "FRONT_SCALES_ID=8761"})
+        run(QStringLiteral("update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (1, ?, ?) "
+                           "matching (WS_ID, PARAM_NAME)"),
+            {QString::fromLatin1(o).section(u'=', 0, 0), QString::fromLatin1(o).section(u'=', 1)});
+    run(QStringLiteral("update DIC_GOODS set IS_WEIGHT = 1 where ID = 5601"));
+    m_options = std::make_unique<TOptionManager>(*m_conn, 1, 1);
+    MainGridFrameSources().wsOptions = m_options.get();
+    QStringList deviceErrors;
+    devices::DeviceServices services;
+    services.option = [this](const QString& name) {
+        const TopValue* v = m_options->GetOption(name);
+        return v && !v->IsNull() ? v->Value() : QVariant();
+    };
+    services.error = [&deviceErrors](const QString& key) { deviceErrors << key; };
+    devices::setDeviceServices(services);
+    MainGridFrameSources().globalOptions = nullptr;
+
+    QStringList counts;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* ed = qobject_cast<TfJOR_BILL_IN_DET_EDITOR*>(w);
+        ASSERT_TRUE(ed);
+        EXPECT_TRUE(ed->AutoWeight);
+        EXPECT_FALSE(ed->tAutoWeghting->isActive()) << "no goods yet";
+        type(ed->edBarcode, QStringLiteral("4820000000011"));
+        QTest::keyClick(ed->edBarcode, Qt::Key_Return);
+        EXPECT_TRUE(ed->tAutoWeghting->isActive());
+        auto count = [ed] { return ed->DataSource()->value(QStringLiteral("CNT")).toDouble(); };
+        EXPECT_TRUE(waitUntil([&] { return count() == 0.457; })) << count();
+        counts << QString::number(count());
+        first.state->weight = 1.2;
+        EXPECT_TRUE(waitUntil([&] { return count() == 1.2; })) << count();
+        counts << QString::number(count());
+        // Two scales with a weight: the message on each reading, the count as it was.
+        second.state->weight = 0.8;
+        EXPECT_TRUE(waitUntil([&] { return deviceErrors.size() >= 2; }));
+        counts << QString::number(count());
+        second.state->weight = 0;
+        first.state->weight = 0.75;
+        EXPECT_TRUE(waitUntil([&] { return count() == 0.75; })) << count();
+        QTest::mouseClick(ed->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton);
+    });
+    EXPECT_TRUE(f->frDetail->ExecuteGridAction(eacAdd));
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(counts, (QStringList{QStringLiteral("0.457"), QStringLiteral("1.2"), QStringLiteral("1.2")}));
+    EXPECT_EQ(QSet<QString>(deviceErrors.begin(), deviceErrors.end()), QSet<QString>{QStringLiteral("toomanyactivescales")});
+    EXPECT_EQ(other(QStringLiteral("select CNT from JOR_BILL_IN_DT where HD_ID = 8767")).toDouble(), 0.75);
+}
+
+TEST_F(BillInJournal, TheProposedMarkupAndPriceAreTypedInPlaceAndTheCurrentColumnsKeepTheValuesBeforeTheEdit)
+{
+    run(QStringLiteral("update DIC_PRICE_LIST_GRP set INC_PERCENT = 25 where ID = 5601"));
+    makeBill(8768, {{5601, 10, 30}});
+    TfJOR_BILL_IN* f = openOn(8768);
+    QStringList seen;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* dlg = qobject_cast<TfAUTO_CALC_OUT_PRICES*>(w);
+        ASSERT_TRUE(dlg);
+        dataset::Query* q = dlg->frGrid->qr();
+        ASSERT_TRUE(q->locate(QStringLiteral("PRICE_LIST_GRP_ID"), {id(5601)}));
+        TUDBGrid* grid = dlg->frGrid->GridDB();
+        auto column = [grid](const char* name) {
+            for (int c = 0; c < grid->model()->columnCount(); ++c)
+                if (grid->fieldNameOfColumn(c) == QLatin1String(name))
+                    return c;
+            return -1;
+        };
+        const int row = q->recNo() - 1;
+        auto current = [&] {
+            return dlg->CurrentText(q->value(QStringLiteral("ID")), true) + u' ' +
+                   dlg->CurrentText(q->value(QStringLiteral("ID")), false);
+        };
+        const QString before = current();
+        auto typeInto = [&](const char* field, const QString& keys) {
+            grid->setFocus();
+            grid->setCurrentIndex(grid->model()->index(row, column(field)));
+            QTest::keyClicks(grid, keys.left(1));
+            EXPECT_TRUE(dlg->edCell->isVisible()) << field;
+            QTest::keyClicks(dlg->edCell, keys.mid(1));
+            seen << dlg->edCell->text();
+            QTest::keyClick(dlg->edCell, Qt::Key_Return);
+            seen << QString::number(q->value(QStringLiteral("NEW_PERCENT")).toDouble()) + u'/' +
+                        QString::number(q->value(QStringLiteral("OUT_PRICE_NEW")).toDouble()) + u' ' + current();
+        };
+        // A key on any other column types nothing in.
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(row, column("CURR_OUT_PRICE")));
+        QTest::keyClicks(grid, QStringLiteral("7"));
+        EXPECT_FALSE(dlg->edCell->isVisible());
+        typeInto("OUT_PRICE_NEW", QStringLiteral("40,5"));
+        typeInto("NEW_PERCENT", QStringLiteral("50.0"));
+        seen << before;
+        // A row unknown to the kept values shows zero.
+        EXPECT_EQ(dlg->CurrentText(QVariant(), true), QStringLiteral("0.00"));
+        grid->scrollTo(grid->model()->index(row, 0));
+        shot(dlg, QStringLiteral("fAUTO_CALC_OUT_PRICES_typed.png"));
+        QTimer::singleShot(0, dlg, [dlg] { dlg->reject(); });
+    });
+    run(QStringLiteral("insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE) values (8768, 5601, "
+                       "'2026-01-01', 1234.5)"));
+    f->acAutoCalcOutPrices->trigger();
+    EXPECT_TRUE(waitUntil([&] { return script.done(); }));
+    const QString sep = QString(GetDecimalSeparator());
+    ASSERT_EQ(seen.size(), 5);
+    EXPECT_EQ(seen[0], QStringLiteral("40") + sep + QStringLiteral("5"));
+    EXPECT_EQ(seen[1], QStringLiteral("35/40.5 ") + seen[4]);
+    EXPECT_EQ(seen[2], QStringLiteral("50") + sep + QStringLiteral("0"));
+    EXPECT_EQ(seen[3], QStringLiteral("50/45 ") + seen[4]);
+    EXPECT_EQ(seen[4], QStringLiteral("4 015.00 1 234.50"));
 }
 
 } // namespace

@@ -1,17 +1,24 @@
 // The goods-move journal and its line editor offscreen: both rests of a chosen goods, the
 // new sale price taken from the stock the move says, a hidden new price saved as 0, and a
 // new move taking the price source of the newest one.
+#include "tarvik/warehouse/goods_batches.h"
 #include "tarvik/warehouse/goods_moves.h"
+#include "tarvik/warehouse/goods_out_forms.h"
 #include "tarvik/warehouse/goods_out_editors.h"
 #include "tarvik/warehouse/tests/goods_out_fixture.h"
 #include "tarvik/warehouse/write_offs.h"
 
 #include "common/options/option_manager.h"
+#include "tarvik/controls/UDBGrid.h"
 #include "tarvik/controls/db_controls.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+
+#include <functional>
 
 using namespace tarvik;
 using namespace tarvik::test;
@@ -173,6 +180,121 @@ TEST_F(GoodsMoveJournal, AWriteOffFromAMoveTakesTheMovedLinesAtTheTargetStockAnd
             .toString(),
         QStringLiteral("9101 1 9101 2.0000"));
     EXPECT_EQ(stock(9101, 9050), 2.0);
+}
+
+// Answers the count question of the batch choice with the text; a text that is no number is
+// warned about, and the warning's text is kept.
+void answerBatchCount(QWidget* batches, const QString& text, QStringList* warnings = nullptr)
+{
+    onModalAbove(batches, [batches, text, warnings](QWidget* w) {
+        auto* edit = w->findChild<QLineEdit*>();
+        ASSERT_TRUE(edit);
+        edit->setText(text);
+        const auto buttons = w->findChildren<QPushButton*>();
+        ASSERT_FALSE(buttons.isEmpty());
+        QTest::mouseClick(buttons.first(), Qt::LeftButton);
+        // The question is closed now; what comes up next is the warning.
+        if (warnings)
+            onModalAbove(batches, answerMessageWith(*warnings, "OK"));
+    });
+}
+
+TEST_F(GoodsMoveJournal, TheLinesBatchesAreChosenAndRemovedByHandOnlyForAGoodsWrittenOffByHand)
+{
+    RegisterGoodsOutForms();
+    buy(9181, 9102, 3, 100, QStringLiteral("2026-03-01 09:00:00"));
+    buy(9182, 9102, 4, 130, QStringLiteral("2026-03-02 09:00:00"));
+    run(QStringLiteral(
+        "insert into JOR_GOODS_MOVE (ID, GRP_ID, NUM, DATE_TIME, SUBDIVISION_FROM_ID, SUBDIVISION_TO_ID) "
+        "values (9183, 9101, '9183', '2026-03-03 10:00:00', 5600, 9050)"));
+    TfJOR_GOODS_MOVE* f = openOn(9183);
+    // One line of the goods, with the batch window opened from its editor; what the window
+    // and then the editor show.
+    auto line = [&](const char* barcode, bool ok, const std::function<void(TfGOODS_BATCHES*)>& choose) {
+        QString countShown;
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            auto* ed = qobject_cast<TfJOR_GOODS_MOVE_DET_EDITOR*>(w);
+            ASSERT_TRUE(ed);
+            ed->edBarcode->setFocus();
+            QTest::keyClicks(ed->edBarcode, QLatin1String(barcode));
+            QTest::keyClick(ed->edBarcode, Qt::Key_Return);
+            onModalAbove(ed, [&](QWidget* b) {
+                auto* batches = qobject_cast<TfGOODS_BATCHES*>(b);
+                ASSERT_TRUE(batches);
+                choose(batches);
+                QTest::keyClick(batches, Qt::Key_Escape);
+            });
+            QTest::mouseClick(ed->btBatches, Qt::LeftButton);
+            countShown = ed->edCnt->text();
+            if (ok)
+                QTest::mouseClick(ed->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton);
+            else
+                ed->reject();
+        });
+        EXPECT_EQ(f->frDetail->ExecuteGridAction(eacAdd), ok);
+        EXPECT_TRUE(script.done());
+        return countShown.replace(u',', u'.').toDouble();
+    };
+
+    QStringList warnings;
+    QList<int> chosen;
+    const double count = line("9102", true, [&](TfGOODS_BATCHES* b) {
+        EXPECT_EQ(b->wok, 2);
+        EXPECT_EQ(b->doc_type, -8);
+        ASSERT_EQ(b->qrAll->recordCount(), 2);
+        answerBatchCount(b, QStringLiteral("two"), &warnings);
+        b->acAdd->trigger();
+        chosen << b->qrSel->recordCount();
+        b->qrAll->last();
+        answerBatchCount(b, QStringLiteral("2"));
+        b->acAdd->trigger();
+        chosen << b->qrSel->recordCount();
+        // Delete takes the chosen batch back only while the chosen list has the focus.
+        b->dbgAllBatche->setFocus();
+        QTest::keyClick(b->dbgAllBatche, Qt::Key_Delete);
+        chosen << b->qrSel->recordCount();
+        b->dbgSelected->setFocus();
+        QTest::keyClick(b->dbgSelected, Qt::Key_Delete);
+        chosen << b->qrSel->recordCount();
+        b->qrAll->first();
+        answerBatchCount(b, QStringLiteral("1,5"));
+        b->acAdd->trigger();
+        chosen << b->qrSel->recordCount();
+    });
+    EXPECT_EQ(warnings, QStringList{m_dlg.GetMessage(QStringLiteral("incorrectnumber"))});
+    EXPECT_EQ(chosen, (QList<int>{0, 1, 1, 0, 1}));
+    EXPECT_EQ(count, 1.5);
+    EXPECT_EQ(other(QStringLiteral("select D.CNT || ' ' || B.BATCH_ID || ' ' || O.CNT from JOR_GOODS_MOVE_DT D join "
+                                   "REG_GOODS_BATCHES_OUT O on O.FOR_DOC_TYPE = -8 and O.FOR_DOC_DT_ID = D.ID join "
+                                   "REG_GOODS_BATCHES B on B.BATCH_ID = O.BATCH_ID where D.HD_ID = 9183"))
+                  .toString(),
+              QStringLiteral("1.5000 9181 1.5000"));
+
+    // A goods written off first in, first out: the window only shows its batches.
+    bool asked = false;
+    line("9101", false, [&](TfGOODS_BATCHES* b) {
+        EXPECT_EQ(b->wok, 1);
+        EXPECT_EQ(b->qrAll->recordCount(), 1);
+        auto* watch = new QTimer(b);
+        QObject::connect(watch, &QTimer::timeout, b, [&asked, b] {
+            if (QWidget* w = QApplication::activeModalWidget(); w && w != b) {
+                asked = true;
+                qobject_cast<QDialog*>(w)->reject();
+            }
+        });
+        watch->start(5);
+        b->acAdd->trigger();
+        QTest::qWait(20);
+        EXPECT_EQ(b->qrSel->recordCount(), 0);
+    });
+    EXPECT_FALSE(asked);
+    // The cancelled line left no chosen batch; the wine's choice stands.
+    EXPECT_EQ(other(QStringLiteral("select count(*) from REG_GOODS_BATCHES_OUT O join JOR_GOODS_MOVE_DT D on D.ID = "
+                                   "O.FOR_DOC_DT_ID where O.FOR_DOC_TYPE = -8 and D.HD_ID = 9183"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_GOODS_MOVE_DT where HD_ID = 9183")).toInt(), 1);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "common/options/option_manager.h"
 #include "tarvik/controls/main_dialogs.h"
+#include "test/support/scanner_pty.h"
 
 #include <QDir>
 #include <QFile>
@@ -276,6 +277,65 @@ TEST_F(InventoryActs, APostedActTurnsItsDifferencesIntoPostedDocumentsAndUnposti
     EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_WRITE_OFF where INVENTORY_ACT_ID = 9401")).toInt(), 0);
     EXPECT_DOUBLE_EQ(stock(9101), 10);
     EXPECT_DOUBLE_EQ(stock(9102), 5);
+}
+
+TEST_F(InventoryActs, ASerialScannersFramesFindAGoodsByPositionAndCountEachScanEvenWhenTheyComeTogether)
+{
+    QTemporaryDir work;
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(work.path());
+    struct Back {
+        QString dir;
+        ~Back() { QDir::setCurrent(dir); }
+    } back{old};
+    Pty pty;
+    ASSERT_FALSE(pty.slave.isEmpty());
+    {
+        QFile ini(QStringLiteral("tarvik.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(("[ComPorts]\nCOM7=" + pty.slave + "\n").toUtf8());
+    }
+    run(QStringLiteral("insert into CFG_HARDWARE (ID, WS_ID, INTERFACE, HARDWARE_TYPE, SCAN_TYPE_ID, COM_PORT_NUM, "
+                       "COM_PORT_SPEED, SCAN_CODE_LENGTH) values (9401, 1, 1, 0, 0, 7, 8, 12)"));
+    run(QStringLiteral("insert into DIC_GOODS_BARCODES (ID, GOODS_ID, BARCODE) values (9111, 9101, '4820000091014')"));
+    run(QStringLiteral("insert into DIC_GOODS_BARCODES (ID, GOODS_ID, BARCODE) values (9112, 9102, '4820000091021')"));
+    TfJOR_INVENTORY_ACT* f = openOn(9401);
+    QString positioned, held, partial;
+    int modeAfterEnter = -1;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* c = qobject_cast<TfINVENTORY_EDITOR*>(w);
+        ASSERT_TRUE(c);
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        // Position mode holds the frame's barcode until Enter.
+        QTest::keyClick(c->frMaster->GridDB(), Qt::Key_F9);
+        ASSERT_EQ(c->ScanMode(), 1);
+        pty.write("4820000091021\r\n#");
+        EXPECT_TRUE(waitUntil([&] { return c->BarcodeBuffer().size() == 13; })) << "the scanned frame";
+        held = c->BarcodeBuffer();
+        QTest::keyClick(c->pScaner, Qt::Key_Return);
+        positioned = c->frMaster->qr()->value(QStringLiteral("GOODS_ID")).toString();
+        modeAfterEnter = c->ScanMode();
+        // Increment mode counts each frame at once, three of them in one write too.
+        QTest::keyClick(c->frMaster->GridDB(), Qt::Key_F10);
+        ASSERT_EQ(c->ScanMode(), 2);
+        pty.write("4820000091014\r\n#4820000091014\r\n#4820000091014\r\n#48200");
+        EXPECT_TRUE(waitUntil([&] { return c->frMaster->qr()->value(QStringLiteral("CNT_FACT")).toDouble() == 3; }))
+            << c->frMaster->qr()->value(QStringLiteral("CNT_FACT")).toString().toStdString();
+        EXPECT_TRUE(waitUntil([&] { return c->BarcodeBuffer() == QLatin1String("48200"); }));
+        partial = c->BarcodeBuffer();
+        QTest::keyClick(c->frMaster->GridDB(), Qt::Key_F10);
+        click(w, "btOk");
+    });
+    f->acInventory->trigger();
+    ASSERT_TRUE(script.done());
+    EXPECT_EQ(held, QStringLiteral("4820000091021"));
+    EXPECT_EQ(positioned, QStringLiteral("9102"));
+    EXPECT_EQ(modeAfterEnter, 0);
+    EXPECT_EQ(partial, QStringLiteral("48200"));
+    EXPECT_EQ(counted(9101), QStringLiteral("3"));
+    EXPECT_EQ(counted(9102), QStringLiteral("none"));
 }
 
 } // namespace
