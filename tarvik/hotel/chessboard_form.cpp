@@ -184,9 +184,25 @@ void TfCHECKBOARD::buildLayout()
     edDateFromFilter->setObjectName(QStringLiteral("edDateFromFilter"));
     edDateToFilter->setObjectName(QStringLiteral("edDateToFilter"));
     controls->addLayout(dates);
-    btCleaning = new QPushButton(pnlControls);
-    btCleaning->setObjectName(QStringLiteral("btCleaning"));
-    controls->addWidget(btCleaning);
+    auto* gFunc = new QGroupBox(pnlControls);
+    gFunc->setObjectName(QStringLiteral("gFunc"));
+    auto* funcLayout = new QVBoxLayout(gFunc);
+    auto button = [gFunc, funcLayout](const char* name) {
+        auto* b = new QPushButton(gFunc);
+        b->setObjectName(QLatin1String(name));
+        funcLayout->addWidget(b);
+        return b;
+    };
+    btGroup = button("btGroup");
+    btGroupOk = button("btGroupOk");
+    btGroupCancel = button("btGroupCancel");
+    btGroupOk->setVisible(false);
+    btGroupCancel->setVisible(false);
+    btCleaning = button("btCleaning");
+    controls->addWidget(gFunc);
+    connect(btGroup, &QPushButton::clicked, this, [this] { btGroupClick(); });
+    connect(btGroupOk, &QPushButton::clicked, this, [this] { btGroupOkClick(); });
+    connect(btGroupCancel, &QPushButton::clicked, this, [this] { btGroupCancelClick(true); });
     controls->addStretch();
     top->addWidget(pnlControls);
     top->addStretch();
@@ -231,7 +247,11 @@ void TfCHECKBOARD::buildLayout()
     pmContent->addAction(acRefresh);
     connect(acToday, &QAction::triggered, this, [this] { acTodayExecute(); });
     connect(acGoToDate, &QAction::triggered, this, [this] { acGoToDateExecute(); });
-    connect(acRefresh, &QAction::triggered, this, [this] { ReloadBoard(); });
+    // While a group is built its stays are not committed: the board is not read again.
+    connect(acRefresh, &QAction::triggered, this, [this] {
+        if (AccomState == taNone)
+            ReloadBoard();
+    });
     // The room header's menu: its own cleaning mark and those of all listed rooms.
     pmResHeader = new QMenu(this);
     pmResHeader->setObjectName(QStringLiteral("pmResHeader"));
@@ -264,7 +284,14 @@ void TfCHECKBOARD::buildLayout()
     miEdit = addFormAction(QStringLiteral("miEdit"));
     pmEvent->addAction(miEdit);
     pmEvent->setDefaultAction(miEdit);
-    connect(miEdit, &QAction::triggered, this, [this] { EditAccom(); });
+    connect(miEdit, &QAction::triggered, this,
+            [this] { EditAccom(AccomState == taNone ? taNone : taGroupFullEdit, false); });
+    acAddToGroup = addFormAction(QStringLiteral("acAddToGroup"));
+    pmEvent->addAction(acAddToGroup);
+    connect(acAddToGroup, &QAction::triggered, this, [this] { acAddToGroupExecute(); });
+    miMove = addFormAction(QStringLiteral("miMove"));
+    pmEvent->addAction(miMove);
+    connect(miMove, &QAction::triggered, this, [this] { miMoveClick(); });
     pmEvent->addSeparator();
     miLabel = pmEvent->addMenu(QString());
     miLabel->setObjectName(QStringLiteral("miLabel"));
@@ -276,6 +303,10 @@ void TfCHECKBOARD::buildLayout()
     miLabel->addSeparator();
     miLabel->addAction(miLCustom);
     connect(miLNone, &QAction::triggered, this, [this] { SetLabel(QVariant()); });
+    pmEvent->addSeparator();
+    miDelete = addFormAction(QStringLiteral("miDelete"));
+    pmEvent->addAction(miDelete);
+    connect(miDelete, &QAction::triggered, this, [this] { miDeleteClick(); });
     connect(miLCustom, &QAction::triggered, this, [this] {
         const QVariantMap* row = stayRow(LastCurrEvent);
         const QVariant now = row ? row->value(QStringLiteral("LABEL_COLOR")) : QVariant();
@@ -302,7 +333,7 @@ void TfCHECKBOARD::buildLayout()
     Scheduler->setWheelHandler([this](Qt::KeyboardModifiers m, int d) { return wheel(m, d); });
     connect(Scheduler, &TimeGrid::itemDoubleClicked, this, [this](std::int64_t stay) {
         LastCurrEvent = stay;
-        EditAccom();
+        EditAccom(AccomState == taNone ? taNone : taGroupFullEdit, false);
     });
     // A room's header opens its card.
     connect(Scheduler, &TimeGrid::resourceHeaderDoubleClicked, this, [this](std::int64_t room) {
@@ -313,8 +344,10 @@ void TfCHECKBOARD::buildLayout()
     connect(Scheduler, &TimeGrid::contextMenuRequested, this, [this](const TimeGridHit& hit, const QPoint& at) {
         LastCurrEvent = hit.kind == TimeGridHit::Item ? hit.itemId : 0;
         LastCurrResource = hit.resourceId;
-        if (hit.kind == TimeGridHit::Item)
+        if (hit.kind == TimeGridHit::Item) {
+            SchedulerEventPopupMenuPopup();
             pmEvent->popup(at);
+        }
         else if (hit.kind == TimeGridHit::ResourceHeader) {
             curr_res = hit.resourceId;
             for (const TimeGridResource& r : Scheduler->resources())
@@ -587,6 +620,7 @@ void TfCHECKBOARD::ReloadEvents()
             items << it;
         }
         Scheduler->setItems(items);
+        putGroupStays();
     } catch (...) {
         Scheduler->endUpdate();
         throw;

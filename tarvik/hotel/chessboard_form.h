@@ -26,6 +26,7 @@ class QRadioButton;
 
 namespace dataset {
 class Query;
+class UpdateSql;
 }
 namespace fbsql {
 class Transaction;
@@ -34,6 +35,10 @@ class Transaction;
 namespace tarvik {
 
 class TfrTree;
+
+// What the board is doing with stays: nothing special, building a group reservation, or
+// one stay of the group opened in the full line editor.
+enum TTypeAccom { taNone, taGroup, taGroupFullEdit };
 
 class TfCHECKBOARD : public TfTemplateEx {
     Q_OBJECT
@@ -86,7 +91,10 @@ public:
     // Opens the stay LastCurrEvent in the editor of its reservation line, in the write
     // transaction tru: OK (or retry, which opens it again) saves the line, tells the lock
     // system and commits; anything else rolls back, a stay made for the editor with it.
-    void EditAccom();
+    void EditAccom() { EditAccom(AccomState, false); }
+    // state taGroup opens the guest-count editor, the others the line editor; a new stay
+    // of a group whose editor is cancelled is taken away at once.
+    void EditAccom(TTypeAccom state, bool isNew);
     // A new stay (status 0) from the selected cells of a room, opened in the line editor at
     // once: Cancel there takes it away again. Only with the right to make preparations.
     void acAddExecute();
@@ -103,6 +111,26 @@ public:
     void ShowUncleanedRooms();
     // The same for the stay with that id; LastCurrEvent is kept.
     void EditAccomByID(std::int64_t id);
+
+    // Group reservations: "Group" starts one on a new reservation header (asked in its
+    // editor), acAddToGroup on the reservation of the stay under the mouse. Until OK every
+    // new stay joins that reservation and nothing is committed; Cancel takes them all away.
+    void btGroupClick();
+    void btGroupOkClick();
+    // byUser asks first; called by the board it asks nothing.
+    void btGroupCancelClick(bool byUser = true);
+    void acAddToGroupExecute();
+    // Opens the header of the reservation resId, or a new one when it is empty; false
+    // when there is none to build on (resId is then empty).
+    bool OpenGroupReservation(QVariant& resId);
+    // "Delete": the stay under the mouse after the hotel's checks and the desk's answer.
+    void miDeleteClick();
+    // The checks before a stay is deleted; true when it may go.
+    bool SchedulerBeforeDeleting(std::int64_t stay);
+    // "Move": the guest of the stay under the mouse goes on in another room from a moment.
+    void miMoveClick();
+    // The event menu's entries for the stay under the mouse.
+    void SchedulerEventPopupMenuPopup();
     // The editor a stay's reservation line opens in; returns the dialog result (1 OK, 4 retry).
     // Set where the program wires its windows; without one a stay opens nothing.
     using StayEditor = std::function<int(TfCHECKBOARD* board, dataset::Query* line, fbsql::Transaction* tr,
@@ -134,6 +162,16 @@ public:
     QAction* acRefresh = nullptr;
     QAction* miEdit = nullptr;
     QAction* acAdd = nullptr;
+    QAction* acAddToGroup = nullptr;
+    QAction* miMove = nullptr;
+    QAction* miDelete = nullptr;
+    QPushButton* btGroup = nullptr;
+    QPushButton* btGroupOk = nullptr;
+    QPushButton* btGroupCancel = nullptr;
+    TTypeAccom AccomState = taNone;
+    // The reservation of the group being built; null outside group mode.
+    QVariant FHD_ID;
+    std::int64_t GroupColor = 0;
     QMenu* pmResHeader = nullptr;
     QAction* acSetClean = nullptr;
     QAction* acSetAllRoomClean = nullptr;
@@ -181,12 +219,21 @@ private:
     void widenIfNeeded();
     void showDbMessage(const QString& text);
     void saveNavigatorSize();
-    int editStayOnce(std::int64_t stay);
+    int editStayOnce(std::int64_t stay, TTypeAccom state, bool isNew);
+    // The group's stays, put on the grid again from the write transaction after the
+    // committed stays are read.
+    void putGroupStays();
+    void endGroup();
+    QList<std::int64_t> m_groupStays;
+    std::unique_ptr<dataset::Query> m_qrHead;
+    std::unique_ptr<dataset::UpdateSql> m_updHead;
     void openCardReaders();
     // The stay as the refresh statement reads it in the transaction, put on the grid.
     void putStay(std::int64_t stay, fbsql::Transaction* tr);
     // The write transaction of stay edits, started when asked for.
     fbsql::Transaction* tru();
+    // tru while a group is built, else none (each statement commits on its own).
+    fbsql::Transaction* groupTransaction();
     std::unique_ptr<fbsql::Transaction> m_tru;
 
     // The stays' rows as read, and their columns; a row becomes a map by name when asked.
