@@ -25,7 +25,10 @@
 #include <QColorDialog>
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QSignalBlocker>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,6 +132,27 @@ void TfCHECKBOARD::buildLayout()
         l->setMaximumHeight(80);
         return l;
     };
+    // The quick search and the organisation of the reservations.
+    auto* gbSearch = new QGroupBox(left);
+    gbSearch->setObjectName(QStringLiteral("gbSearch"));
+    auto* searchLayout = new QGridLayout(gbSearch);
+    searchLayout->setContentsMargins(4, 4, 4, 4);
+    cbSearchType = new QComboBox(gbSearch);
+    cbSearchType->setObjectName(QStringLiteral("cbSearchType"));
+    edSearch = new QLineEdit(gbSearch);
+    edSearch->setObjectName(QStringLiteral("edSearch"));
+    bbSearch = new QPushButton(gbSearch);
+    bbSearch->setObjectName(QStringLiteral("bbSearch"));
+    edORG_ID = new QComboBox(gbSearch);
+    edORG_ID->setObjectName(QStringLiteral("edORG_ID"));
+    auto* lOrg = new QLabel(gbSearch);
+    lOrg->setObjectName(QStringLiteral("lORG_ID"));
+    searchLayout->addWidget(cbSearchType, 0, 0, 1, 2);
+    searchLayout->addWidget(edSearch, 1, 0);
+    searchLayout->addWidget(bbSearch, 1, 1);
+    searchLayout->addWidget(lOrg, 2, 0, 1, 2);
+    searchLayout->addWidget(edORG_ID, 3, 0, 1, 2);
+    leftLayout->addWidget(gbSearch);
     leftLayout->addWidget(label("lFloorFilter"));
     leftLayout->addWidget(mFloorFilter_NTR = memo("mFloorFilter_NTR"));
     leftLayout->addWidget(label("lCateg"));
@@ -141,6 +165,29 @@ void TfCHECKBOARD::buildLayout()
     btApplyFilter->setObjectName(QStringLiteral("btApplyFilter"));
     leftLayout->addWidget(btApplyFilter);
     connect(btApplyFilter, &QPushButton::clicked, this, [this] { ReloadBoard(); });
+    bbClearFilter = new QPushButton(left);
+    bbClearFilter->setObjectName(QStringLiteral("bbClearFilter"));
+    leftLayout->addWidget(bbClearFilter);
+    connect(bbClearFilter, &QPushButton::clicked, this, [this] {
+        ClearRoomFilter();
+        ReloadBoard();
+    });
+    // A tick reads the rooms again; Enter in a memo does, and goes no further.
+    for (QListWidget* l : {clbCateg_NTR, clbRoomFeat_NTR})
+        connect(l, &QListWidget::itemChanged, this, [this] {
+            if (!m_settingFilters && isCreated())
+                ReloadBoard();
+        });
+    for (QPlainTextEdit* m : {mFloorFilter_NTR, mRooms_NTR})
+        m->installEventFilter(this);
+    connect(edORG_ID, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_settingFilters && isCreated())
+            ReloadBoard();
+    });
+    acSearch_client = addFormAction(QStringLiteral("acSearch_client"), QKeySequence(Qt::Key_F2));
+    connect(acSearch_client, &QAction::triggered, this, [this] { acSearch_clientExecute(); });
+    connect(bbSearch, &QPushButton::clicked, acSearch_client, &QAction::trigger);
+    connect(edSearch, &QLineEdit::returnPressed, acSearch_client, &QAction::trigger);
 
     auto* right = new QWidget(splitter);
     auto* rightLayout = new QVBoxLayout(right);
@@ -172,6 +219,8 @@ void TfCHECKBOARD::buildLayout()
     };
     cbNotShowOusert = box("cbNotShowOusert");
     cbNotShowCanceled = box("cbNotShowCanceled");
+    cbNotShowPayed = box("cbNotShowPayed");
+    cbNotShowNotPayed = box("cbNotShowNotPayed");
     chbView = box("chbView");
     chbFreeFilter = box("chbFreeFilter");
     auto* dates = new QHBoxLayout;
@@ -224,13 +273,29 @@ void TfCHECKBOARD::buildLayout()
                 ReloadBoard();
         });
     for (QCheckBox* c : {cbNotShowOusert, cbNotShowCanceled})
-        connect(c, &QCheckBox::clicked, this, [this] { ReloadBoard(); });
-    connect(chbView, &QCheckBox::clicked, this, [this] { chbViewClick(); });
+        connect(c, &QCheckBox::clicked, this, [this] { stayFilterChanged(false); });
+    // Only the stays left to pay, or only the paid ones: never both.
+    connect(cbNotShowPayed, &QCheckBox::clicked, this, [this](bool on) {
+        if (on)
+            cbNotShowNotPayed->setChecked(false);
+        stayFilterChanged(false);
+    });
+    connect(cbNotShowNotPayed, &QCheckBox::clicked, this, [this](bool on) {
+        if (on)
+            cbNotShowPayed->setChecked(false);
+        stayFilterChanged(false);
+    });
+    connect(chbView, &QCheckBox::clicked, this, [this] {
+        chbViewClick();
+        SaveViewFilter();
+    });
     connect(chbFreeFilter, &QCheckBox::clicked, this, [this](bool on) {
         edDateFromFilter->setEnabled(on);
         edDateToFilter->setEnabled(on);
-        ReloadBoard();
+        stayFilterChanged(true);
     });
+    for (QLineEdit* e : {edDateFromFilter, edDateToFilter})
+        connect(e, &QLineEdit::textEdited, this, [this] { stayFilterChanged(true); });
 
     pmContent = new QMenu(this);
     pmContent->setObjectName(QStringLiteral("pmContent"));
@@ -441,6 +506,27 @@ void TfCHECKBOARD::FormCreate()
     BuildLabelMenu();
     if (WsOptionInt(QStringLiteral("HT_DEF_SORT_ROOMS")) == 1)
         rbByCateg->setChecked(true);
+    {
+        QSignalBlocker blockOrg(edORG_ID);
+        QSignalBlocker blockType(cbSearchType);
+        cbSearchType->clear();
+        cbSearchType->addItem(message(QStringLiteral("htsearchclient")));
+        cbSearchType->addItem(message(QStringLiteral("htsearchcarnumber")));
+        edORG_ID->clear();
+        edORG_ID->addItem(QString(), QVariant());
+        TResults orgs;
+        SqlSelectRows(QStringLiteral("select ID, NAME from DIC_ORG order by NAME, ID"), {}, orgs);
+        for (const TParams& r : orgs)
+            edORG_ID->addItem(r.value(1).toString(), r.value(0));
+    }
+    // The stay filters' defaults by the user's rights, then as he left them.
+    cbNotShowOusert->setChecked(!HasHotelRight(QStringLiteral("CAN_SHOW_OUTSER_DEF")));
+    cbNotShowOusert->setVisible(HasHotelRight(QStringLiteral("CAN_SHOW_FILTER_CONTROL")));
+    cbNotShowCanceled->setVisible(HasHotelRight(QStringLiteral("CAN_SHOW_FILTER_CANCELED")));
+    LoadViewFilter();
+    frTree->OnGetGrpFilter = [this](QObject*, dataset::Query& q, QString& result, bool& allowOwn) {
+        frTreeGetGrpFilter(q, result, allowOwn);
+    };
     // The tree only chooses the folder.
     for (QAction* a : {frTree->acAdd, frTree->acEdit, frTree->acDel, frTree->acAddSubNode, frTree->acAddDynNode,
                        frTree->acAddDynSubNode})
@@ -510,7 +596,13 @@ QString TfCHECKBOARD::BuildRoomsFilter() const
     f.freeOnly = chbFreeFilter->isChecked();
     f.freeFrom = edDateFromFilter->text();
     f.freeTo = edDateToFilter->text();
-    return tarvik::BuildRoomsFilter(f);
+    QString text = tarvik::BuildRoomsFilter(f);
+    // A folder's stored parameters narrow the rooms further.
+    const std::int64_t folder = folderId();
+    const QString own = folder > 0 ? frTree->GetGrpIdFilter(QVariant::fromValue<qlonglong>(folder)).trimmed() : QString();
+    if (!own.isEmpty())
+        text = text.isEmpty() ? own : text + QStringLiteral(" and ") + own;
+    return text;
 }
 
 QString TfCHECKBOARD::BuildEventsFilter()
@@ -519,7 +611,8 @@ QString TfCHECKBOARD::BuildEventsFilter()
                                         DataNavigator->firstShownDate(), DataNavigator->lastShownDate());
     DateFrom = p.from;
     DateTo = p.to;
-    return tarvik::BuildEventsFilter(p, cbNotShowOusert->isChecked(), cbNotShowCanceled->isChecked());
+    return tarvik::BuildEventsFilter(p, cbNotShowOusert->isChecked(), cbNotShowCanceled->isChecked(),
+                                     edORG_ID->currentData().toLongLong());
 }
 
 void TfCHECKBOARD::ReloadBoard()
@@ -597,6 +690,10 @@ void TfCHECKBOARD::ReloadEvents()
         const int cStatus = m_columns.indexOf(QStringLiteral("STATUS"));
         const int cGroup = m_columns.indexOf(QStringLiteral("IS_GROUP"));
         const int cLabel = m_columns.indexOf(QStringLiteral("LABEL_COLOR"));
+        // What is left to pay on the stay's line: only those with a rest, or only those without.
+        const int cRest = m_columns.indexOf(QStringLiteral("NOT_PAYED_SUM"));
+        const bool onlyUnpaid = cbNotShowPayed->isChecked();
+        const bool onlyPaid = cbNotShowNotPayed->isChecked();
         m_rows.clear();
         m_maps.clear();
         QVector<TimeGridItem> items;
@@ -606,6 +703,11 @@ void TfCHECKBOARD::ReloadEvents()
             row.reserve(n);
             for (int c = 0; c < n; ++c)
                 row << st.value(c);
+            if ((onlyUnpaid || onlyPaid) && cRest >= 0) {
+                const bool rest = row.at(cRest).toDouble() > 0.0;
+                if ((onlyUnpaid && !rest) || (onlyPaid && rest))
+                    continue;
+            }
             TimeGridItem it;
             it.id = row.at(cId).toLongLong();
             it.resourceId = row.at(cRoom).toLongLong();

@@ -17,6 +17,7 @@
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QMenu;
@@ -131,6 +132,19 @@ public:
     void miMoveClick();
     // The event menu's entries for the stay under the mouse.
     void SchedulerEventPopupMenuPopup();
+
+    // The room filter emptied: memos, ticks and organisation.
+    void ClearRoomFilter();
+    // The user's stay filters as saved, set without running the boxes' handlers; and
+    // written back after each change.
+    void LoadViewFilter();
+    void SaveViewFilter();
+    // The quick search: by the guest's name (0), car number (1) or card (2); the stay's
+    // id, -1 when there is none.
+    std::int64_t FindAccomByCode(const QString& text, int searchType);
+    void acSearch_clientExecute();
+    // The condition a room-fund folder's stored parameters add to the rooms filter.
+    void frTreeGetGrpFilter(dataset::Query& param, QString& result, bool& allowOwn);
     // The editor a stay's reservation line opens in; returns the dialog result (1 OK, 4 retry).
     // Set where the program wires its windows; without one a stay opens nothing.
     using StayEditor = std::function<int(TfCHECKBOARD* board, dataset::Query* line, fbsql::Transaction* tr,
@@ -149,7 +163,16 @@ public:
     QRadioButton* rbByCateg = nullptr;
     QCheckBox* cbNotShowOusert = nullptr;
     QCheckBox* cbNotShowCanceled = nullptr;
+    QCheckBox* cbNotShowPayed = nullptr;
+    QCheckBox* cbNotShowNotPayed = nullptr;
     QCheckBox* chbView = nullptr;
+    QComboBox* cbSearchType = nullptr;
+    QLineEdit* edSearch = nullptr;
+    QPushButton* bbSearch = nullptr;
+    QAction* acSearch_client = nullptr;
+    // The organisation whose reservations (as payer or agent) are shown; empty: all.
+    QComboBox* edORG_ID = nullptr;
+    QPushButton* bbClearFilter = nullptr;
     QCheckBox* chbFreeFilter = nullptr;
     QLineEdit* edDateFromFilter = nullptr;
     QLineEdit* edDateToFilter = nullptr;
@@ -209,6 +232,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildLayout();
@@ -245,6 +269,9 @@ private:
     bool m_showNotPayed = false;
     bool m_gradient = true;
     bool m_reloading = false;
+    // Set while the filters are put as saved or emptied: their handlers do nothing.
+    bool m_settingFilters = false;
+    void stayFilterChanged(bool roomsToo);
     QString m_notPayed;
     // The last gradient painted, drawn again only when its size or colours change.
     QPixmap m_gradientCache;

@@ -326,6 +326,12 @@ void TfCHECKBOARD::EditAccom(TTypeAccom state, bool isNew)
 void TfCHECKBOARD::EditAccomByID(std::int64_t stay)
 {
     const std::int64_t last = LastCurrEvent;
+    // A stay found outside the loaded period is put on the board first.
+    if (!stayRow(stay)) {
+        auto tr = CreateMainReadTransaction();
+        tr->start();
+        putStay(stay, tr.get());
+    }
     LastCurrEvent = stay;
     EditAccom();
     LastCurrEvent = last;
@@ -407,9 +413,7 @@ void TfCHECKBOARD::CardDataReceived(const QByteArray& bytes)
 
 std::int64_t TfCHECKBOARD::FindAccomByCard(const QString& uid)
 {
-    const QVariant stay =
-        SqlExecValue(QStringLiteral("select ACCOM_ID from GET_ACCOM_FROM_TMP_UID(:UID)"), {uid});
-    return isSet(stay) ? stay.toLongLong() : -1;
+    return FindAccomByCode(uid, 2);
 }
 
 void TfCHECKBOARD::ShowUncleanedRooms()

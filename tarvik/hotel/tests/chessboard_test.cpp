@@ -7,6 +7,7 @@
 #include "tarvik/hotel/hotel_reservations.h"
 #include "tarvik/hotel/chessboard_guest_count.h"
 #include "tarvik/hotel/cleaning_creation.h"
+#include "tarvik/hotel/hotel_catalogues.h"
 #include "tarvik/hotel/cleaning_journal.h"
 #include "tarvik/hotel/cleaning_kinds.h"
 #include "tarvik/hotel/lock_link.h"
@@ -825,6 +826,124 @@ TEST_F(Chessboard, DeletingABookingAsksFirstAndAPostedChequeOrAnEndedStayKeepsIt
     EXPECT_FALSE(b->miDelete->isEnabled());
     EXPECT_FALSE(b->miMove->isEnabled());
     EXPECT_FALSE(b->acAddToGroup->isVisible());
+}
+
+TEST_F(Chessboard, TheQuickSearchOpensTheStayOfAGuestFoundByNameOrCarAndEmptiesTheBox)
+{
+    run(QStringLiteral("insert into DIC_CLIENT (ID, CODE_NAME, SURNAME, NAME, GRP_ID) values (9150, 'Шевченко Тарас', "
+                       "'Шевченко', 'Тарас', 0)"));
+    run(QStringLiteral("insert into DIC_CAR_NUMBER (ID, CLIENT_ID, NUMBER) values (9150, 9150, 'AA 1234 BB')"));
+    run(QStringLiteral("update JOR_HT_RESERVATION_DT set CLIENT_ID = 9150 where ID = 8461"));
+    TfCHECKBOARD* b = open();
+    struct Case {
+        int type;
+        const char* text;
+        qlonglong opens;
+    };
+    // The name's beginning in any case, the car number without blanks; nothing for a stranger.
+    for (const Case& c : {Case{0, "шевч", 8461}, Case{1, "aa1234bb", 8461}, Case{0, "Нікого", 0}, Case{1, "BB", 0}}) {
+        b->cbSearchType->setCurrentIndex(c.type);
+        qlonglong opened = 0;
+        ModalScript script;
+        if (c.opens)
+            script.then([&](QWidget* w) {
+                opened = b->LastCurrEvent;
+                press(w, "btCancel");
+            });
+        // Cyrillic cannot be typed key by key here: the text is put, Enter pressed.
+        b->edSearch->setText(QString::fromUtf8(c.text));
+        QTest::keyClick(b->edSearch, Qt::Key_Return);
+        ASSERT_TRUE(script.done()) << c.text;
+        EXPECT_EQ(opened, c.opens) << c.text;
+        EXPECT_TRUE(b->edSearch->text().isEmpty()) << c.text;
+    }
+    // A guest who has left is not found.
+    run(QStringLiteral("update JOR_HT_RESERVATION_DT set STATUS = 3 where ID = 8461"));
+    EXPECT_EQ(b->FindAccomByCode(QStringLiteral("Шевченко"), 0), -1);
+}
+
+TEST_F(Chessboard, PaidAndUnpaidExcludeEachOtherAndEachUserFindsHisStayFiltersAgain)
+{
+    // The booking has a hotel cheque still to pay; the guest who is in has nothing to pay.
+    run(QStringLiteral("insert into JOR_HT_CHECKS (ID, HD_ID, DOC_STATE, SUMM) values (9150, 8461, 0, 100)"));
+    TfCHECKBOARD* b = open();
+    const bool byRight = !HasHotelRight(QStringLiteral("CAN_SHOW_OUTSER_DEF"));
+    EXPECT_EQ(b->cbNotShowOusert->isChecked(), byRight);
+    b->cbNotShowNotPayed->click();
+    EXPECT_NE(b->Scheduler->item(8460), nullptr);
+    EXPECT_EQ(b->Scheduler->item(8461), nullptr);
+    b->cbNotShowPayed->click();
+    EXPECT_FALSE(b->cbNotShowNotPayed->isChecked());
+    EXPECT_EQ(b->Scheduler->item(8460), nullptr);
+    EXPECT_NE(b->Scheduler->item(8461), nullptr);
+    const QString day = QDate::currentDate().addDays(20).toString(QStringLiteral("dd.MM.yyyy"));
+    b->chbFreeFilter->click();
+    b->edDateFromFilter->setFocus();
+    b->edDateFromFilter->setCursorPosition(0);
+    QTest::keyClicks(b->edDateFromFilter, QString(day).remove(QLatin1Char('.')));
+    const auto saved = [this] {
+        return other(QStringLiteral("select NOT_SHOW_OUSERT || NOT_SHOW_CANCELED || NOT_SHOW_PAYED || NOT_SHOW_NOT_PAYED "
+                                    "|| VIEW_ || FREE_FILTER || ' ' || coalesce(FREE_DATE_FROM, '-') || ' ' || "
+                                    "coalesce(FREE_DATE_TO, '-') from INT_CHECKBOARD_FILTER where USER_ID = 1"))
+            .toString();
+    };
+    EXPECT_EQ(saved(), QString::number(byRight ? 1 : 0) + QStringLiteral("01001 ") +
+                           QDate::currentDate().addDays(20).toString(QStringLiteral("yyyy-MM-dd")) +
+                           QStringLiteral(" -"));
+    b->close();
+    QTest::qWait(10);
+    // Reopened, the board takes the saved choice; an empty column unchecks its box even
+    // where the right would check it.
+    run(QStringLiteral("update INT_CHECKBOARD_FILTER set NOT_SHOW_OUSERT = null where USER_ID = 1"));
+    b = open();
+    EXPECT_TRUE(b->cbNotShowPayed->isChecked());
+    EXPECT_FALSE(b->cbNotShowNotPayed->isChecked());
+    EXPECT_FALSE(b->cbNotShowOusert->isChecked());
+    EXPECT_TRUE(b->chbFreeFilter->isChecked());
+    EXPECT_TRUE(b->edDateFromFilter->isEnabled());
+    EXPECT_EQ(b->edDateFromFilter->text(), day);
+    EXPECT_EQ(b->Scheduler->item(8460), nullptr);
+    EXPECT_NE(b->Scheduler->item(8461), nullptr);
+}
+
+TEST_F(Chessboard, AnOrganisationAFoldersStoredRoomsAndClearFilterNarrowAndWidenTheBoard)
+{
+    run(QStringLiteral("update JOR_HT_RESERVATION set PAYER_TYPE_ID = 0, PAYER_ID = 4690 where ID = (select HD_ID "
+                       "from JOR_HT_RESERVATION_DT where ID = 8461)"));
+    // The demo folder keeps room 102 and a category list that is no list of numbers.
+    run(QStringLiteral("insert into INT_FILTER (USER_ID, GRP_ID, DIC_NAME, PARAM_NAME, PARAM_VALUE_STR) values (1, "
+                       "8460, 'DIC_ROOMS_FUND', 'ROOMS_NAMEs', '''102''')"));
+    run(QStringLiteral("insert into INT_FILTER (USER_ID, GRP_ID, DIC_NAME, PARAM_NAME, PARAM_VALUE_STR) values (1, "
+                       "8460, 'DIC_ROOMS_FUND', 'CATEG_IDs', '8460) or (1=1')"));
+    TfCHECKBOARD* b = open();
+    auto names = [b] {
+        QStringList n;
+        for (const TimeGridResource& r : b->Scheduler->resources())
+            n << r.name;
+        return n;
+    };
+    const int org = b->edORG_ID->findData(QVariant::fromValue<qlonglong>(4690));
+    ASSERT_GT(org, 0);
+    b->edORG_ID->setCurrentIndex(org);
+    EXPECT_EQ(b->Scheduler->item(8460), nullptr);
+    EXPECT_NE(b->Scheduler->item(8461), nullptr);
+    ASSERT_TRUE(b->frTree->SelectNode(8460));
+    QTest::qWait(10);
+    EXPECT_EQ(names(), QStringList{QStringLiteral("102")});
+    // Enter in the floor memo reads the rooms again; "Clear filter" empties everything.
+    b->mFloorFilter_NTR->setFocus();
+    QTest::keyClicks(b->mFloorFilter_NTR, QStringLiteral("7"));
+    QTest::keyClick(b->mFloorFilter_NTR, Qt::Key_Return);
+    EXPECT_EQ(b->mFloorFilter_NTR->toPlainText(), QStringLiteral("7"));
+    EXPECT_TRUE(names().isEmpty());
+    QTest::mouseClick(b->bbClearFilter, Qt::LeftButton);
+    EXPECT_TRUE(b->mFloorFilter_NTR->toPlainText().isEmpty());
+    EXPECT_EQ(b->edORG_ID->currentIndex(), 0);
+    EXPECT_EQ(names(), QStringList{QStringLiteral("102")});
+    ASSERT_TRUE(b->frTree->SelectNode(0));
+    QTest::qWait(10);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("101"), QStringLiteral("102")}));
+    EXPECT_NE(b->Scheduler->item(8460), nullptr);
 }
 
 TEST_F(Chessboard, ElevenRoomsToCleanGiveTheirCountTenGiveTheirNames)
