@@ -123,13 +123,13 @@ void TfCHECKBOARD::buildLayout()
     auto memo = [left](const char* name) {
         auto* m = new QPlainTextEdit(left);
         m->setObjectName(QLatin1String(name));
-        m->setMaximumHeight(40);
+        m->setMaximumHeight(34);
         return m;
     };
     auto checks = [left](const char* name) {
         auto* l = new QListWidget(left);
         l->setObjectName(QLatin1String(name));
-        l->setMaximumHeight(80);
+        l->setMaximumHeight(64);
         return l;
     };
     // The quick search and the organisation of the reservations.
@@ -308,6 +308,9 @@ void TfCHECKBOARD::buildLayout()
     connect(acAdd, &QAction::triggered, this, [this] { acAddExecute(); });
     pmContent->addAction(acToday);
     pmContent->addAction(acGoToDate);
+    acGoToFilter = addFormAction(QStringLiteral("acGoToFilter"));
+    pmContent->addAction(acGoToFilter);
+    connect(acGoToFilter, &QAction::triggered, this, [this] { acGoToFilterExecute(); });
     pmContent->addSeparator();
     pmContent->addAction(acRefresh);
     connect(acToday, &QAction::triggered, this, [this] { acTodayExecute(); });

@@ -143,6 +143,9 @@ public:
     // id, -1 when there is none.
     std::int64_t FindAccomByCode(const QString& text, int searchType);
     void acSearch_clientExecute();
+    // The board goes to a stay chosen in the reservation fast find: its room's row is
+    // selected from its start for ten days, the grid four days before the start.
+    void acGoToFilterExecute();
     // The condition a room-fund folder's stored parameters add to the rooms filter.
     void frTreeGetGrpFilter(dataset::Query& param, QString& result, bool& allowOwn);
     // The editor a stay's reservation line opens in; returns the dialog result (1 OK, 4 retry).
@@ -182,6 +185,7 @@ public:
     QMenu* pmEvent = nullptr;
     QAction* acToday = nullptr;
     QAction* acGoToDate = nullptr;
+    QAction* acGoToFilter = nullptr;
     QAction* acRefresh = nullptr;
     QAction* miEdit = nullptr;
     QAction* acAdd = nullptr;

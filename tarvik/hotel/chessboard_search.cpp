@@ -3,6 +3,7 @@
 #include "common/dataset/query.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
+#include "tarvik/hotel/chessboard_fast_find.h"
 #include "tarvik/hotel/chessboard_form_internal.h"
 
 #include <QCheckBox>
@@ -201,6 +202,27 @@ void TfCHECKBOARD::acSearch_clientExecute()
     }
     if (stay > 0)
         EditAccomByID(stay);
+}
+
+void TfCHECKBOARD::acGoToFilterExecute()
+{
+    std::int64_t stay = 0;
+    std::int64_t room = 0;
+    QDateTime start;
+    if (!TfCheckboardFastFind::GetReservID(stay, room, start, this))
+        return;
+    // A room the filters hide leaves the board where it is.
+    bool shown = false;
+    for (const TimeGridResource& r : Scheduler->resources())
+        shown = shown || r.id == room;
+    if (!shown)
+        return;
+    const QDateTime from(start.date(), QTime(0, 0));
+    Scheduler->setSelection(TimeGridSelection{room, from, from.addDays(10)});
+    GoToDate(start.date());
+    LastCurrResource = room;
+    if (Scheduler->item(stay))
+        LastCurrEvent = stay;
 }
 
 } // namespace tarvik

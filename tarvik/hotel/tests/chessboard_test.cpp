@@ -3,6 +3,7 @@
 // and stay 8461 of a booking (status 1, tomorrow for two nights). The door-lock system is a
 // second, embedded database made by the test.
 #include "tarvik/hotel/chessboard_form.h"
+#include "tarvik/hotel/chessboard_fast_find.h"
 #include "tarvik/hotel/accommodation_editor.h"
 #include "tarvik/hotel/hotel_reservations.h"
 #include "tarvik/hotel/chessboard_guest_count.h"
@@ -944,6 +945,58 @@ TEST_F(Chessboard, AnOrganisationAFoldersStoredRoomsAndClearFilterNarrowAndWiden
     QTest::qWait(10);
     EXPECT_EQ(names(), (QStringList{QStringLiteral("101"), QStringLiteral("102")}));
     EXPECT_NE(b->Scheduler->item(8460), nullptr);
+}
+
+TEST_F(Chessboard, TheFastFindTakesTheBoardToTheChosenStayUnlessItsRoomIsHidden)
+{
+    TfCHECKBOARD* b = open();
+    TimeGrid* g = b->Scheduler;
+    const QDateTime start = stayStart(8461);
+    const auto goTo = [&](bool choose, QStringList* listed) {
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            auto* f = qobject_cast<TfCheckboardFastFind*>(w);
+            ASSERT_NE(f, nullptr) << w->metaObject()->className();
+            // Bookings only: the guest who is in is past that status.
+            f->cbMaxStatus->setCurrentIndex(f->cbMaxStatus->findData(1));
+            QTest::mouseClick(f->btFind, Qt::LeftButton);
+            dataset::Query* q = f->frReservations->qr();
+            ASSERT_TRUE(q && q->isActive());
+            for (q->first(); !q->eof(); q->next())
+                listed->append(q->value(QStringLiteral("ID")).toString());
+            ASSERT_TRUE(q->locate(QStringLiteral("ID"), {id(8461)}));
+            const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
+            QDir().mkpath(dir);
+            w->grab().save(dir + QStringLiteral("/chessboard_fast_find.png"));
+            press(w, choose ? "btOk" : "btCancel");
+        });
+        // A free day of room 101, after its guest has left.
+        const QPoint at = g->cellRect(8460, QDateTime(QDate::currentDate().addDays(9), QTime(0, 0))).center();
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, g->mapToGlobal(at));
+        QApplication::sendEvent(g, &menu);
+        ASSERT_TRUE(waitUntil([&] { return b->pmContent->isVisible(); }));
+        QTest::mouseClick(b->pmContent, Qt::LeftButton, Qt::NoModifier,
+                          b->pmContent->actionGeometry(b->acGoToFilter).center());
+        ASSERT_TRUE(script.done());
+    };
+    QStringList listed;
+    goTo(true, &listed);
+    EXPECT_EQ(listed, QStringList{QStringLiteral("8461")});
+    EXPECT_EQ(g->selection().resourceId, 8461);
+    EXPECT_EQ(g->selection().start, QDateTime(start.date(), QTime(0, 0)));
+    EXPECT_EQ(g->selection().stop, QDateTime(start.date().addDays(10), QTime(0, 0)));
+    EXPECT_EQ(g->firstVisibleDate(), start.date().addDays(-4));
+    EXPECT_EQ(b->LastCurrEvent, 8461);
+    // With room 102 filtered away the board stays where it is.
+    b->acTodayExecute();
+    const QDate first = g->firstVisibleDate();
+    b->mRooms_NTR->setPlainText(QStringLiteral("101"));
+    b->ReloadBoard();
+    listed.clear();
+    b->LastCurrEvent = 0;
+    goTo(true, &listed);
+    EXPECT_EQ(g->firstVisibleDate(), first);
+    EXPECT_EQ(b->LastCurrEvent, 0);
 }
 
 TEST_F(Chessboard, ElevenRoomsToCleanGiveTheirCountTenGiveTheirNames)
