@@ -22,6 +22,9 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QColorDialog>
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -407,6 +410,13 @@ void TfCHECKBOARD::buildLayout()
     connect(Scheduler, &TimeGrid::resourceHeaderDoubleClicked, this, [this](std::int64_t room) {
         LastCurrResource = room;
         TfROOM_INFO_VIEW card(this, room);
+        // At the mouse, moved up so that its foot stays on the screen.
+        QPoint at = QCursor::pos();
+        if (const QScreen* screen = QGuiApplication::screenAt(at)) {
+            const QRect area = screen->availableGeometry();
+            at.setY(std::max(area.top(), std::min(at.y(), area.bottom() - card.frameGeometry().height())));
+        }
+        card.move(at);
         card.exec();
     });
     connect(Scheduler, &TimeGrid::contextMenuRequested, this, [this](const TimeGridHit& hit, const QPoint& at) {

@@ -804,18 +804,27 @@ TEST_F(Chessboard, DeletingABookingAsksFirstAndAPostedChequeOrAnEndedStayKeepsIt
                   QStringList{QStringLiteral("The stay has posted hotel cheques and cannot be deleted")});
     }
     EXPECT_NE(b->Scheduler->item(8461), nullptr);
-    // An unposted cheque goes with the booking, its line and its reservation.
+    // An unposted cheque goes with the booking, its line and its reservation; a
+    // completion certificate made from it is named in the question and goes too.
     run(QStringLiteral("update JOR_HT_CHECKS set DOC_STATE = 0 where ID = 9150"));
     run(QStringLiteral("update JOR_HT_RESERVATION_DT set STATUS = 0 where ID = 8461"));
+    run(QStringLiteral("insert into JOR_COMPL_CERT (ID, HT_CHECK_ID) values (9150, 9150)"));
+    QString question;
     {
         ModalScript script;
-        script.then([](QWidget* w) { press(w, "Yes"); });
+        script.then([&](QWidget* w) {
+            for (QLabel* l : w->findChildren<QLabel*>())
+                question += l->text();
+            press(w, "Yes");
+        });
         onStay(b, 8461, b->miDelete);
         ASSERT_TRUE(script.done());
     }
+    EXPECT_TRUE(question.contains(QStringLiteral("Completion certificates"))) << question.toStdString();
     EXPECT_EQ(other(QStringLiteral("select (select count(*) from JOR_HT_ACCOM where ID = 8461) + (select count(*) from "
                                    "JOR_HT_RESERVATION_DT where ID = 8461) + (select count(*) from JOR_HT_CHECKS where "
-                                   "ID = 9150) from RDB$DATABASE"))
+                                   "ID = 9150) + (select count(*) from JOR_COMPL_CERT where ID = 9150) from "
+                                   "RDB$DATABASE"))
                   .toInt(),
               0);
     EXPECT_EQ(b->Scheduler->item(8461), nullptr);
@@ -1291,6 +1300,37 @@ TEST_F(LockLink, ACheckInWritesTheStayTheOperationAndTheRoomState)
     EXPECT_TRUE(h->CanOut(8460, 8460));
     run(*m_lock, QStringLiteral("update TBL_KELVOHOTELSHEDULE set LK = 1"));
     EXPECT_FALSE(h->CanOut(8460, 8460));
+}
+
+TEST_F(LockLink, AGroupsStaysReachTheLockOnlyOnceTheGroupIsStored)
+{
+    option(QStringLiteral("HT_CHECK_ACCOM"), QStringLiteral("14:00:00"));
+    option(QStringLiteral("HT_CHECK_OUSTER"), QStringLiteral("12:00:00"));
+    option(QStringLiteral("DEF_PATH_RESERVATION"), QStringLiteral("0"));
+    CurrentSession().setIsAdmin(true);
+    TfCHECKBOARD* b = open();
+    ASSERT_NE(HotelControlHelperInstance(), nullptr);
+    {
+        ModalScript script;
+        script.then([](QWidget* w) { answerHeader(w, true); });
+        QTest::mouseClick(b->btGroup, Qt::LeftButton);
+        ASSERT_TRUE(script.done());
+    }
+    qlonglong stay = 0;
+    {
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            stay = b->LastCurrEvent;
+            press(w, "btOk");
+        });
+        addOn(b, 8460, QDate::currentDate().addDays(10));
+        ASSERT_TRUE(script.done());
+    }
+    ASSERT_GT(stay, 0);
+    const QString rows = QStringLiteral("select count(*) from TBL_KELVOHOTELSHEDULE where ID = %1").arg(stay);
+    EXPECT_EQ(lock(rows).toInt(), 0);
+    QTest::mouseClick(b->btGroupOk, Qt::LeftButton);
+    EXPECT_EQ(lock(rows).toInt(), 1);
 }
 
 TEST_F(LockLink, ARoomWithoutALockNumberWritesNothing)
