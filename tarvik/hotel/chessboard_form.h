@@ -253,6 +253,8 @@ private:
     void putGroupStays();
     void endGroup();
     QList<std::int64_t> m_groupStays;
+    // Stored stays stretched while a group is built.
+    QList<std::int64_t> m_groupChanged;
     std::unique_ptr<dataset::Query> m_qrHead;
     std::unique_ptr<dataset::UpdateSql> m_updHead;
     void openCardReaders();

@@ -116,8 +116,12 @@ bool TfCHECKBOARD::SchedulerAfterSizingEvent(TimeGridChange& change)
     if (!DBStorageEventModified(change.itemId, change.newResourceId, change.newStart, change.newStop,
                                 stay ? stay->value(QStringLiteral("LABEL_COLOR")) : QVariant()))
         return false;
-    // The lock system hears of the new period only once the desk has stored it.
-    if (THotelControlHelper* lock = HotelControlHelperInstance()) {
+    // The lock system hears of the new period only once the desk has stored it; within a
+    // group, when the group is stored.
+    THotelControlHelper* lock = AccomState == taNone ? HotelControlHelperInstance() : nullptr;
+    if (AccomState != taNone && !m_groupStays.contains(change.itemId) && !m_groupChanged.contains(change.itemId))
+        m_groupChanged << change.itemId;
+    if (lock) {
         try {
             lock->ChangeDateAccom(change.itemId, change.newResourceId, change.newStart, change.newStop);
         } catch (const std::exception& e) {

@@ -134,6 +134,7 @@ void TfCHECKBOARD::endGroup()
     FHD_ID = QVariant();
     GroupColor = 0;
     m_groupStays.clear();
+    m_groupChanged.clear();
     m_qrHead.reset();
     m_updHead.reset();
     btGroupOk->setVisible(false);
@@ -144,6 +145,7 @@ void TfCHECKBOARD::endGroup()
 void TfCHECKBOARD::btGroupOkClick()
 {
     const QList<std::int64_t> stays = m_groupStays;
+    const QList<std::int64_t> changed = m_groupChanged;
     try {
         if (m_tru && m_tru->isActive())
             m_tru->commit();
@@ -168,6 +170,18 @@ void TfCHECKBOARD::btGroupOkClick()
                 lock->AccomodationClient(stay, line.value(0).toLongLong(), line.value(1).toString(),
                                          line.value(2).toString(), line.value(3).toString(), line.value(4).toDateTime(),
                                          line.value(5).toDateTime(), line.value(6).toInt());
+            } catch (const std::exception& e) {
+                ShowErrorMessage(QStringLiteral("nonumforhotelcontrol"), QString::fromUtf8(e.what()));
+            }
+        }
+        for (const std::int64_t stay : changed) {
+            TParams period;
+            if (SqlSelectRow(QStringLiteral("select ROOM_ID, DATE_START, DATE_STOP from JOR_HT_ACCOM where ID = :ID"),
+                             {id(stay)}, period) == 0)
+                continue;
+            try {
+                lock->ChangeDateAccom(stay, period.value(0).toLongLong(), period.value(1).toDateTime(),
+                                      period.value(2).toDateTime());
             } catch (const std::exception& e) {
                 ShowErrorMessage(QStringLiteral("nonumforhotelcontrol"), QString::fromUtf8(e.what()));
             }
