@@ -98,7 +98,7 @@ TfCHECKBOARD::TfCHECKBOARD(QWidget* owner) : TfTemplateEx(owner)
     setObjectName(QStringLiteral("fCHECKBOARD"));
     setWindowTitle(QStringLiteral("fCHECKBOARD"));
     setMinimumSize(600, 560);
-    resize(1280, 700);
+    resize(1280, 640);
     buildLayout();
 }
 
@@ -164,13 +164,15 @@ void TfCHECKBOARD::buildLayout()
     leftLayout->addWidget(clbRoomFeat_NTR = checks("clbRoomFeat_NTR"));
     leftLayout->addWidget(label("lRooms"));
     leftLayout->addWidget(mRooms_NTR = memo("mRooms_NTR"));
+    auto* filterButtons = new QHBoxLayout;
     btApplyFilter = new QPushButton(left);
     btApplyFilter->setObjectName(QStringLiteral("btApplyFilter"));
-    leftLayout->addWidget(btApplyFilter);
+    filterButtons->addWidget(btApplyFilter);
     connect(btApplyFilter, &QPushButton::clicked, this, [this] { ReloadBoard(); });
     bbClearFilter = new QPushButton(left);
     bbClearFilter->setObjectName(QStringLiteral("bbClearFilter"));
-    leftLayout->addWidget(bbClearFilter);
+    filterButtons->addWidget(bbClearFilter);
+    leftLayout->addLayout(filterButtons);
     connect(bbClearFilter, &QPushButton::clicked, this, [this] {
         ClearRoomFilter();
         ReloadBoard();
