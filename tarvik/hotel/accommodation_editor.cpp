@@ -4,6 +4,7 @@
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
 #include "tarvik/controls/db_controls.h"
+#include "tarvik/controls/message_helpers.h"
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/core/main_sql.h"
@@ -99,9 +100,15 @@ QDateTime TfJOR_HT_RESETL_EDITOR::moveDate() const
 
 void TfJOR_HT_RESETL_EDITOR::done(int r)
 {
-    // A move needs a room and a moment.
-    if (r == QDialog::Accepted && (m_room.isNull() || !m_room.isValid() || !moveDate().isValid()))
+    // A move needs a room and a moment; the dialog stays open until both are given.
+    if (r == QDialog::Accepted && (m_room.isNull() || !m_room.isValid())) {
+        ShowErrorMessage(QStringLiteral("inputroomnumber"));
         return;
+    }
+    if (r == QDialog::Accepted && !moveDate().isValid()) {
+        ShowErrorMessage(QStringLiteral("inputdatetime"));
+        return;
+    }
     TfEditor::done(r);
 }
 

@@ -121,7 +121,7 @@ ChessPeriod WidenedPeriod(const QDate& firstVisible, const QDate& lastVisible, c
     return {QDateTime(from.addMonths(-1), QTime(0, 0)), QDateTime(to.addMonths(1), QTime(0, 0))};
 }
 
-QString BuildEventsFilter(const ChessPeriod& period, bool notShowOusted, bool notShowCanceled)
+QString BuildEventsFilter(const ChessPeriod& period, bool notShowOusted, bool notShowCanceled, std::int64_t orgId)
 {
     const QString F = ChessDateText(period.from);
     const QString T = ChessDateText(period.to);
@@ -139,6 +139,12 @@ QString BuildEventsFilter(const ChessPeriod& period, bool notShowOusted, bool no
         if (!notShowCanceled)
             result += QStringLiteral(", 4");
         result += QStringLiteral(")");
+    }
+    if (orgId > 0) {
+        const QString o = QString::number(orgId);
+        result += QStringLiteral(" and exists (select * from JOR_HT_RESERVATION JRH, JOR_HT_RESERVATION_DT JDT where "
+                                 "JDT.ID = ACC.HD_ID and JRH.ID = JDT.HD_ID and ((JRH.PAYER_TYPE = 0 and JRH.ORG_ID = ") +
+                  o + QStringLiteral(") or (JRH.AGENT_TYPE = 0 and JRH.AORG_ID = ") + o + QStringLiteral(")))");
     }
     return result;
 }

@@ -37,7 +37,8 @@ struct ChessPeriod {
 };
 ChessPeriod WidenedPeriod(const QDate& firstVisible, const QDate& lastVisible, const QDate& navigatorFirst,
                           const QDate& navigatorLast);
-QString BuildEventsFilter(const ChessPeriod& period, bool notShowOusted, bool notShowCanceled);
+// orgId above 0: only the reservations whose payer or agent is that organisation.
+QString BuildEventsFilter(const ChessPeriod& period, bool notShowOusted, bool notShowCanceled, std::int64_t orgId = 0);
 
 // The bar's text of a stay row (the columns of Z$HT_CHESS_S) and its first part, which the
 // hint repeats.

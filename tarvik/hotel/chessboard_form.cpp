@@ -22,10 +22,16 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QColorDialog>
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QSignalBlocker>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,7 +98,7 @@ TfCHECKBOARD::TfCHECKBOARD(QWidget* owner) : TfTemplateEx(owner)
     setObjectName(QStringLiteral("fCHECKBOARD"));
     setWindowTitle(QStringLiteral("fCHECKBOARD"));
     setMinimumSize(600, 560);
-    resize(1280, 700);
+    resize(1280, 640);
     buildLayout();
 }
 
@@ -120,15 +126,36 @@ void TfCHECKBOARD::buildLayout()
     auto memo = [left](const char* name) {
         auto* m = new QPlainTextEdit(left);
         m->setObjectName(QLatin1String(name));
-        m->setMaximumHeight(40);
+        m->setMaximumHeight(34);
         return m;
     };
     auto checks = [left](const char* name) {
         auto* l = new QListWidget(left);
         l->setObjectName(QLatin1String(name));
-        l->setMaximumHeight(80);
+        l->setMaximumHeight(64);
         return l;
     };
+    // The quick search and the organisation of the reservations.
+    auto* gbSearch = new QGroupBox(left);
+    gbSearch->setObjectName(QStringLiteral("gbSearch"));
+    auto* searchLayout = new QGridLayout(gbSearch);
+    searchLayout->setContentsMargins(4, 4, 4, 4);
+    cbSearchType = new QComboBox(gbSearch);
+    cbSearchType->setObjectName(QStringLiteral("cbSearchType"));
+    edSearch = new QLineEdit(gbSearch);
+    edSearch->setObjectName(QStringLiteral("edSearch"));
+    bbSearch = new QPushButton(gbSearch);
+    bbSearch->setObjectName(QStringLiteral("bbSearch"));
+    edORG_ID = new QComboBox(gbSearch);
+    edORG_ID->setObjectName(QStringLiteral("edORG_ID"));
+    auto* lOrg = new QLabel(gbSearch);
+    lOrg->setObjectName(QStringLiteral("lORG_ID"));
+    searchLayout->addWidget(cbSearchType, 0, 0, 1, 2);
+    searchLayout->addWidget(edSearch, 1, 0);
+    searchLayout->addWidget(bbSearch, 1, 1);
+    searchLayout->addWidget(lOrg, 2, 0, 1, 2);
+    searchLayout->addWidget(edORG_ID, 3, 0, 1, 2);
+    leftLayout->addWidget(gbSearch);
     leftLayout->addWidget(label("lFloorFilter"));
     leftLayout->addWidget(mFloorFilter_NTR = memo("mFloorFilter_NTR"));
     leftLayout->addWidget(label("lCateg"));
@@ -137,10 +164,35 @@ void TfCHECKBOARD::buildLayout()
     leftLayout->addWidget(clbRoomFeat_NTR = checks("clbRoomFeat_NTR"));
     leftLayout->addWidget(label("lRooms"));
     leftLayout->addWidget(mRooms_NTR = memo("mRooms_NTR"));
+    auto* filterButtons = new QHBoxLayout;
     btApplyFilter = new QPushButton(left);
     btApplyFilter->setObjectName(QStringLiteral("btApplyFilter"));
-    leftLayout->addWidget(btApplyFilter);
+    filterButtons->addWidget(btApplyFilter);
     connect(btApplyFilter, &QPushButton::clicked, this, [this] { ReloadBoard(); });
+    bbClearFilter = new QPushButton(left);
+    bbClearFilter->setObjectName(QStringLiteral("bbClearFilter"));
+    filterButtons->addWidget(bbClearFilter);
+    leftLayout->addLayout(filterButtons);
+    connect(bbClearFilter, &QPushButton::clicked, this, [this] {
+        ClearRoomFilter();
+        ReloadBoard();
+    });
+    // A tick reads the rooms again; Enter in a memo does, and goes no further.
+    for (QListWidget* l : {clbCateg_NTR, clbRoomFeat_NTR})
+        connect(l, &QListWidget::itemChanged, this, [this] {
+            if (!m_settingFilters && isCreated())
+                ReloadBoard();
+        });
+    for (QPlainTextEdit* m : {mFloorFilter_NTR, mRooms_NTR})
+        m->installEventFilter(this);
+    connect(edORG_ID, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_settingFilters && isCreated())
+            ReloadBoard();
+    });
+    acSearch_client = addFormAction(QStringLiteral("acSearch_client"), QKeySequence(Qt::Key_F2));
+    connect(acSearch_client, &QAction::triggered, this, [this] { acSearch_clientExecute(); });
+    connect(bbSearch, &QPushButton::clicked, acSearch_client, &QAction::trigger);
+    connect(edSearch, &QLineEdit::returnPressed, acSearch_client, &QAction::trigger);
 
     auto* right = new QWidget(splitter);
     auto* rightLayout = new QVBoxLayout(right);
@@ -172,6 +224,8 @@ void TfCHECKBOARD::buildLayout()
     };
     cbNotShowOusert = box("cbNotShowOusert");
     cbNotShowCanceled = box("cbNotShowCanceled");
+    cbNotShowPayed = box("cbNotShowPayed");
+    cbNotShowNotPayed = box("cbNotShowNotPayed");
     chbView = box("chbView");
     chbFreeFilter = box("chbFreeFilter");
     auto* dates = new QHBoxLayout;
@@ -184,9 +238,25 @@ void TfCHECKBOARD::buildLayout()
     edDateFromFilter->setObjectName(QStringLiteral("edDateFromFilter"));
     edDateToFilter->setObjectName(QStringLiteral("edDateToFilter"));
     controls->addLayout(dates);
-    btCleaning = new QPushButton(pnlControls);
-    btCleaning->setObjectName(QStringLiteral("btCleaning"));
-    controls->addWidget(btCleaning);
+    auto* gFunc = new QGroupBox(pnlControls);
+    gFunc->setObjectName(QStringLiteral("gFunc"));
+    auto* funcLayout = new QVBoxLayout(gFunc);
+    auto button = [gFunc, funcLayout](const char* name) {
+        auto* b = new QPushButton(gFunc);
+        b->setObjectName(QLatin1String(name));
+        funcLayout->addWidget(b);
+        return b;
+    };
+    btGroup = button("btGroup");
+    btGroupOk = button("btGroupOk");
+    btGroupCancel = button("btGroupCancel");
+    btGroupOk->setVisible(false);
+    btGroupCancel->setVisible(false);
+    btCleaning = button("btCleaning");
+    controls->addWidget(gFunc);
+    connect(btGroup, &QPushButton::clicked, this, [this] { btGroupClick(); });
+    connect(btGroupOk, &QPushButton::clicked, this, [this] { btGroupOkClick(); });
+    connect(btGroupCancel, &QPushButton::clicked, this, [this] { btGroupCancelClick(true); });
     controls->addStretch();
     top->addWidget(pnlControls);
     top->addStretch();
@@ -208,13 +278,29 @@ void TfCHECKBOARD::buildLayout()
                 ReloadBoard();
         });
     for (QCheckBox* c : {cbNotShowOusert, cbNotShowCanceled})
-        connect(c, &QCheckBox::clicked, this, [this] { ReloadBoard(); });
-    connect(chbView, &QCheckBox::clicked, this, [this] { chbViewClick(); });
+        connect(c, &QCheckBox::clicked, this, [this] { stayFilterChanged(false); });
+    // Only the stays left to pay, or only the paid ones: never both.
+    connect(cbNotShowPayed, &QCheckBox::clicked, this, [this](bool on) {
+        if (on)
+            cbNotShowNotPayed->setChecked(false);
+        stayFilterChanged(false);
+    });
+    connect(cbNotShowNotPayed, &QCheckBox::clicked, this, [this](bool on) {
+        if (on)
+            cbNotShowPayed->setChecked(false);
+        stayFilterChanged(false);
+    });
+    connect(chbView, &QCheckBox::clicked, this, [this] {
+        chbViewClick();
+        SaveViewFilter();
+    });
     connect(chbFreeFilter, &QCheckBox::clicked, this, [this](bool on) {
         edDateFromFilter->setEnabled(on);
         edDateToFilter->setEnabled(on);
-        ReloadBoard();
+        stayFilterChanged(true);
     });
+    for (QLineEdit* e : {edDateFromFilter, edDateToFilter})
+        connect(e, &QLineEdit::textEdited, this, [this] { stayFilterChanged(true); });
 
     pmContent = new QMenu(this);
     pmContent->setObjectName(QStringLiteral("pmContent"));
@@ -227,11 +313,18 @@ void TfCHECKBOARD::buildLayout()
     connect(acAdd, &QAction::triggered, this, [this] { acAddExecute(); });
     pmContent->addAction(acToday);
     pmContent->addAction(acGoToDate);
+    acGoToFilter = addFormAction(QStringLiteral("acGoToFilter"));
+    pmContent->addAction(acGoToFilter);
+    connect(acGoToFilter, &QAction::triggered, this, [this] { acGoToFilterExecute(); });
     pmContent->addSeparator();
     pmContent->addAction(acRefresh);
     connect(acToday, &QAction::triggered, this, [this] { acTodayExecute(); });
     connect(acGoToDate, &QAction::triggered, this, [this] { acGoToDateExecute(); });
-    connect(acRefresh, &QAction::triggered, this, [this] { ReloadBoard(); });
+    // While a group is built its stays are not committed: the board is not read again.
+    connect(acRefresh, &QAction::triggered, this, [this] {
+        if (AccomState == taNone)
+            ReloadBoard();
+    });
     // The room header's menu: its own cleaning mark and those of all listed rooms.
     pmResHeader = new QMenu(this);
     pmResHeader->setObjectName(QStringLiteral("pmResHeader"));
@@ -264,7 +357,14 @@ void TfCHECKBOARD::buildLayout()
     miEdit = addFormAction(QStringLiteral("miEdit"));
     pmEvent->addAction(miEdit);
     pmEvent->setDefaultAction(miEdit);
-    connect(miEdit, &QAction::triggered, this, [this] { EditAccom(); });
+    connect(miEdit, &QAction::triggered, this,
+            [this] { EditAccom(AccomState == taNone ? taNone : taGroupFullEdit, false); });
+    acAddToGroup = addFormAction(QStringLiteral("acAddToGroup"));
+    pmEvent->addAction(acAddToGroup);
+    connect(acAddToGroup, &QAction::triggered, this, [this] { acAddToGroupExecute(); });
+    miMove = addFormAction(QStringLiteral("miMove"));
+    pmEvent->addAction(miMove);
+    connect(miMove, &QAction::triggered, this, [this] { miMoveClick(); });
     pmEvent->addSeparator();
     miLabel = pmEvent->addMenu(QString());
     miLabel->setObjectName(QStringLiteral("miLabel"));
@@ -276,6 +376,10 @@ void TfCHECKBOARD::buildLayout()
     miLabel->addSeparator();
     miLabel->addAction(miLCustom);
     connect(miLNone, &QAction::triggered, this, [this] { SetLabel(QVariant()); });
+    pmEvent->addSeparator();
+    miDelete = addFormAction(QStringLiteral("miDelete"));
+    pmEvent->addAction(miDelete);
+    connect(miDelete, &QAction::triggered, this, [this] { miDeleteClick(); });
     connect(miLCustom, &QAction::triggered, this, [this] {
         const QVariantMap* row = stayRow(LastCurrEvent);
         const QVariant now = row ? row->value(QStringLiteral("LABEL_COLOR")) : QVariant();
@@ -302,19 +406,28 @@ void TfCHECKBOARD::buildLayout()
     Scheduler->setWheelHandler([this](Qt::KeyboardModifiers m, int d) { return wheel(m, d); });
     connect(Scheduler, &TimeGrid::itemDoubleClicked, this, [this](std::int64_t stay) {
         LastCurrEvent = stay;
-        EditAccom();
+        EditAccom(AccomState == taNone ? taNone : taGroupFullEdit, false);
     });
     // A room's header opens its card.
     connect(Scheduler, &TimeGrid::resourceHeaderDoubleClicked, this, [this](std::int64_t room) {
         LastCurrResource = room;
         TfROOM_INFO_VIEW card(this, room);
+        // At the mouse, moved up so that its foot stays on the screen.
+        QPoint at = QCursor::pos();
+        if (const QScreen* screen = QGuiApplication::screenAt(at)) {
+            const QRect area = screen->availableGeometry();
+            at.setY(std::max(area.top(), std::min(at.y(), area.bottom() - card.frameGeometry().height())));
+        }
+        card.move(at);
         card.exec();
     });
     connect(Scheduler, &TimeGrid::contextMenuRequested, this, [this](const TimeGridHit& hit, const QPoint& at) {
         LastCurrEvent = hit.kind == TimeGridHit::Item ? hit.itemId : 0;
         LastCurrResource = hit.resourceId;
-        if (hit.kind == TimeGridHit::Item)
+        if (hit.kind == TimeGridHit::Item) {
+            SchedulerEventPopupMenuPopup();
             pmEvent->popup(at);
+        }
         else if (hit.kind == TimeGridHit::ResourceHeader) {
             curr_res = hit.resourceId;
             for (const TimeGridResource& r : Scheduler->resources())
@@ -408,6 +521,27 @@ void TfCHECKBOARD::FormCreate()
     BuildLabelMenu();
     if (WsOptionInt(QStringLiteral("HT_DEF_SORT_ROOMS")) == 1)
         rbByCateg->setChecked(true);
+    {
+        QSignalBlocker blockOrg(edORG_ID);
+        QSignalBlocker blockType(cbSearchType);
+        cbSearchType->clear();
+        cbSearchType->addItem(message(QStringLiteral("htsearchclient")));
+        cbSearchType->addItem(message(QStringLiteral("htsearchcarnumber")));
+        edORG_ID->clear();
+        edORG_ID->addItem(QString(), QVariant());
+        TResults orgs;
+        SqlSelectRows(QStringLiteral("select ID, NAME from DIC_ORG order by NAME, ID"), {}, orgs);
+        for (const TParams& r : orgs)
+            edORG_ID->addItem(r.value(1).toString(), r.value(0));
+    }
+    // The stay filters' defaults by the user's rights, then as he left them.
+    cbNotShowOusert->setChecked(!HasHotelRight(QStringLiteral("CAN_SHOW_OUTSER_DEF")));
+    cbNotShowOusert->setVisible(HasHotelRight(QStringLiteral("CAN_SHOW_FILTER_CONTROL")));
+    cbNotShowCanceled->setVisible(HasHotelRight(QStringLiteral("CAN_SHOW_FILTER_CANCELED")));
+    LoadViewFilter();
+    frTree->OnGetGrpFilter = [this](QObject*, dataset::Query& q, QString& result, bool& allowOwn) {
+        frTreeGetGrpFilter(q, result, allowOwn);
+    };
     // The tree only chooses the folder.
     for (QAction* a : {frTree->acAdd, frTree->acEdit, frTree->acDel, frTree->acAddSubNode, frTree->acAddDynNode,
                        frTree->acAddDynSubNode})
@@ -477,7 +611,13 @@ QString TfCHECKBOARD::BuildRoomsFilter() const
     f.freeOnly = chbFreeFilter->isChecked();
     f.freeFrom = edDateFromFilter->text();
     f.freeTo = edDateToFilter->text();
-    return tarvik::BuildRoomsFilter(f);
+    QString text = tarvik::BuildRoomsFilter(f);
+    // A folder's stored parameters narrow the rooms further.
+    const std::int64_t folder = folderId();
+    const QString own = folder > 0 ? frTree->GetGrpIdFilter(QVariant::fromValue<qlonglong>(folder)).trimmed() : QString();
+    if (!own.isEmpty())
+        text = text.isEmpty() ? own : text + QStringLiteral(" and ") + own;
+    return text;
 }
 
 QString TfCHECKBOARD::BuildEventsFilter()
@@ -486,7 +626,8 @@ QString TfCHECKBOARD::BuildEventsFilter()
                                         DataNavigator->firstShownDate(), DataNavigator->lastShownDate());
     DateFrom = p.from;
     DateTo = p.to;
-    return tarvik::BuildEventsFilter(p, cbNotShowOusert->isChecked(), cbNotShowCanceled->isChecked());
+    return tarvik::BuildEventsFilter(p, cbNotShowOusert->isChecked(), cbNotShowCanceled->isChecked(),
+                                     edORG_ID->currentData().toLongLong());
 }
 
 void TfCHECKBOARD::ReloadBoard()
@@ -564,6 +705,10 @@ void TfCHECKBOARD::ReloadEvents()
         const int cStatus = m_columns.indexOf(QStringLiteral("STATUS"));
         const int cGroup = m_columns.indexOf(QStringLiteral("IS_GROUP"));
         const int cLabel = m_columns.indexOf(QStringLiteral("LABEL_COLOR"));
+        // What is left to pay on the stay's line: only those with a rest, or only those without.
+        const int cRest = m_columns.indexOf(QStringLiteral("NOT_PAYED_SUM"));
+        const bool onlyUnpaid = cbNotShowPayed->isChecked();
+        const bool onlyPaid = cbNotShowNotPayed->isChecked();
         m_rows.clear();
         m_maps.clear();
         QVector<TimeGridItem> items;
@@ -573,6 +718,11 @@ void TfCHECKBOARD::ReloadEvents()
             row.reserve(n);
             for (int c = 0; c < n; ++c)
                 row << st.value(c);
+            if ((onlyUnpaid || onlyPaid) && cRest >= 0) {
+                const bool rest = row.at(cRest).toDouble() > 0.0;
+                if ((onlyUnpaid && !rest) || (onlyPaid && rest))
+                    continue;
+            }
             TimeGridItem it;
             it.id = row.at(cId).toLongLong();
             it.resourceId = row.at(cRoom).toLongLong();
@@ -587,6 +737,7 @@ void TfCHECKBOARD::ReloadEvents()
             items << it;
         }
         Scheduler->setItems(items);
+        putGroupStays();
     } catch (...) {
         Scheduler->endUpdate();
         throw;

@@ -17,6 +17,7 @@
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QMenu;
@@ -26,6 +27,7 @@ class QRadioButton;
 
 namespace dataset {
 class Query;
+class UpdateSql;
 }
 namespace fbsql {
 class Transaction;
@@ -34,6 +36,10 @@ class Transaction;
 namespace tarvik {
 
 class TfrTree;
+
+// What the board is doing with stays: nothing special, building a group reservation, or
+// one stay of the group opened in the full line editor.
+enum TTypeAccom { taNone, taGroup, taGroupFullEdit };
 
 class TfCHECKBOARD : public TfTemplateEx {
     Q_OBJECT
@@ -86,7 +92,10 @@ public:
     // Opens the stay LastCurrEvent in the editor of its reservation line, in the write
     // transaction tru: OK (or retry, which opens it again) saves the line, tells the lock
     // system and commits; anything else rolls back, a stay made for the editor with it.
-    void EditAccom();
+    void EditAccom() { EditAccom(AccomState, false); }
+    // state taGroup opens the guest-count editor, the others the line editor; a new stay
+    // of a group whose editor is cancelled is taken away at once.
+    void EditAccom(TTypeAccom state, bool isNew);
     // A new stay (status 0) from the selected cells of a room, opened in the line editor at
     // once: Cancel there takes it away again. Only with the right to make preparations.
     void acAddExecute();
@@ -103,6 +112,42 @@ public:
     void ShowUncleanedRooms();
     // The same for the stay with that id; LastCurrEvent is kept.
     void EditAccomByID(std::int64_t id);
+
+    // Group reservations: "Group" starts one on a new reservation header (asked in its
+    // editor), acAddToGroup on the reservation of the stay under the mouse. Until OK every
+    // new stay joins that reservation and nothing is committed; Cancel takes them all away.
+    void btGroupClick();
+    void btGroupOkClick();
+    // byUser asks first; called by the board it asks nothing.
+    void btGroupCancelClick(bool byUser = true);
+    void acAddToGroupExecute();
+    // Opens the header of the reservation resId, or a new one when it is empty; false
+    // when there is none to build on (resId is then empty).
+    bool OpenGroupReservation(QVariant& resId);
+    // "Delete": the stay under the mouse after the hotel's checks and the desk's answer.
+    void miDeleteClick();
+    // The checks before a stay is deleted; true when it may go.
+    bool SchedulerBeforeDeleting(std::int64_t stay);
+    // "Move": the guest of the stay under the mouse goes on in another room from a moment.
+    void miMoveClick();
+    // The event menu's entries for the stay under the mouse.
+    void SchedulerEventPopupMenuPopup();
+
+    // The room filter emptied: memos, ticks and organisation.
+    void ClearRoomFilter();
+    // The user's stay filters as saved, set without running the boxes' handlers; and
+    // written back after each change.
+    void LoadViewFilter();
+    void SaveViewFilter();
+    // The quick search: by the guest's name (0), car number (1) or card (2); the stay's
+    // id, -1 when there is none.
+    std::int64_t FindAccomByCode(const QString& text, int searchType);
+    void acSearch_clientExecute();
+    // The board goes to a stay chosen in the reservation fast find: its room's row is
+    // selected from its start for ten days, the grid four days before the start.
+    void acGoToFilterExecute();
+    // The condition a room-fund folder's stored parameters add to the rooms filter.
+    void frTreeGetGrpFilter(dataset::Query& param, QString& result, bool& allowOwn);
     // The editor a stay's reservation line opens in; returns the dialog result (1 OK, 4 retry).
     // Set where the program wires its windows; without one a stay opens nothing.
     using StayEditor = std::function<int(TfCHECKBOARD* board, dataset::Query* line, fbsql::Transaction* tr,
@@ -121,7 +166,16 @@ public:
     QRadioButton* rbByCateg = nullptr;
     QCheckBox* cbNotShowOusert = nullptr;
     QCheckBox* cbNotShowCanceled = nullptr;
+    QCheckBox* cbNotShowPayed = nullptr;
+    QCheckBox* cbNotShowNotPayed = nullptr;
     QCheckBox* chbView = nullptr;
+    QComboBox* cbSearchType = nullptr;
+    QLineEdit* edSearch = nullptr;
+    QPushButton* bbSearch = nullptr;
+    QAction* acSearch_client = nullptr;
+    // The organisation whose reservations (as payer or agent) are shown; empty: all.
+    QComboBox* edORG_ID = nullptr;
+    QPushButton* bbClearFilter = nullptr;
     QCheckBox* chbFreeFilter = nullptr;
     QLineEdit* edDateFromFilter = nullptr;
     QLineEdit* edDateToFilter = nullptr;
@@ -131,9 +185,20 @@ public:
     QMenu* pmEvent = nullptr;
     QAction* acToday = nullptr;
     QAction* acGoToDate = nullptr;
+    QAction* acGoToFilter = nullptr;
     QAction* acRefresh = nullptr;
     QAction* miEdit = nullptr;
     QAction* acAdd = nullptr;
+    QAction* acAddToGroup = nullptr;
+    QAction* miMove = nullptr;
+    QAction* miDelete = nullptr;
+    QPushButton* btGroup = nullptr;
+    QPushButton* btGroupOk = nullptr;
+    QPushButton* btGroupCancel = nullptr;
+    TTypeAccom AccomState = taNone;
+    // The reservation of the group being built; null outside group mode.
+    QVariant FHD_ID;
+    std::int64_t GroupColor = 0;
     QMenu* pmResHeader = nullptr;
     QAction* acSetClean = nullptr;
     QAction* acSetAllRoomClean = nullptr;
@@ -171,6 +236,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildLayout();
@@ -181,12 +247,23 @@ private:
     void widenIfNeeded();
     void showDbMessage(const QString& text);
     void saveNavigatorSize();
-    int editStayOnce(std::int64_t stay);
+    int editStayOnce(std::int64_t stay, TTypeAccom state, bool isNew);
+    // The group's stays, put on the grid again from the write transaction after the
+    // committed stays are read.
+    void putGroupStays();
+    void endGroup();
+    QList<std::int64_t> m_groupStays;
+    // Stored stays stretched while a group is built.
+    QList<std::int64_t> m_groupChanged;
+    std::unique_ptr<dataset::Query> m_qrHead;
+    std::unique_ptr<dataset::UpdateSql> m_updHead;
     void openCardReaders();
     // The stay as the refresh statement reads it in the transaction, put on the grid.
     void putStay(std::int64_t stay, fbsql::Transaction* tr);
     // The write transaction of stay edits, started when asked for.
     fbsql::Transaction* tru();
+    // tru while a group is built, else none (each statement commits on its own).
+    fbsql::Transaction* groupTransaction();
     std::unique_ptr<fbsql::Transaction> m_tru;
 
     // The stays' rows as read, and their columns; a row becomes a map by name when asked.
@@ -198,6 +275,9 @@ private:
     bool m_showNotPayed = false;
     bool m_gradient = true;
     bool m_reloading = false;
+    // Set while the filters are put as saved or emptied: their handlers do nothing.
+    bool m_settingFilters = false;
+    void stayFilterChanged(bool roomsToo);
     QString m_notPayed;
     // The last gradient painted, drawn again only when its size or colours change.
     QPixmap m_gradientCache;

@@ -42,6 +42,12 @@ using chessboard::id;
 using chessboard::isSet;
 using chessboard::message;
 
+fbsql::Transaction* TfCHECKBOARD::groupTransaction()
+{
+    // A group's stays are seen only in the write transaction that holds them.
+    return AccomState == taNone ? nullptr : tru();
+}
+
 void TfCHECKBOARD::showDbMessage(const QString& text)
 {
     if (!ShowRaisedDBError(text))
@@ -63,19 +69,20 @@ bool TfCHECKBOARD::SchedulerAfterDragEvent(TimeGridChange& change)
                                 ":OLDDATE_STOP, :NEWDATE_STOP, :OLD_ROOM, :NEW_ROOM)"),
                  {id(change.itemId), change.oldStart, change.newStart, change.oldStop, change.newStop, id(tmp_room),
                   id(newRoom)},
-                 row);
+                 row, groupTransaction());
     if (!row.value(0).toString().isEmpty()) {
         showDbMessage(row.value(0).toString());
         return false;
     }
     try {
         SqlExecProcedure(QStringLiteral("HT_ACCOM_CHECK"),
-                         {id(change.itemId), change.newStart, change.newStop, id(newRoom)});
+                         {id(change.itemId), change.newStart, change.newStop, id(newRoom)}, groupTransaction());
     } catch (const std::exception& e) {
         ShowErrorMessage(QStringLiteral("httpnotexist"), QString::fromUtf8(e.what()));
         return false;
     }
-    if (!ShowConfirmMessage(QStringLiteral("dragconfirm")))
+    // Within a group the drop stands without a question.
+    if (AccomState == taNone && !ShowConfirmMessage(QStringLiteral("dragconfirm")))
         return false;
     const QVariantMap* stay = stayRow(change.itemId);
     return DBStorageEventModified(change.itemId, newRoom, change.newStart, change.newStop,
@@ -98,19 +105,23 @@ bool TfCHECKBOARD::SchedulerAfterSizingEvent(TimeGridChange& change)
                                 ":OLDDATE_STOP, :NEWDATE_STOP, :OR, :NR)"),
                  {id(change.itemId), tmp_date_start, change.newStart, tmp_date_stop, change.newStop, id(tmp_room),
                   id(change.newResourceId)},
-                 row);
+                 row, groupTransaction());
     if (!row.value(0).toString().isEmpty()) {
         showDbMessage(row.value(0).toString());
         return false;
     }
-    if (!ShowConfirmMessage(QStringLiteral("dragconfirm")))
+    if (AccomState == taNone && !ShowConfirmMessage(QStringLiteral("dragconfirm")))
         return false;
     const QVariantMap* stay = stayRow(change.itemId);
     if (!DBStorageEventModified(change.itemId, change.newResourceId, change.newStart, change.newStop,
                                 stay ? stay->value(QStringLiteral("LABEL_COLOR")) : QVariant()))
         return false;
-    // The lock system hears of the new period only once the desk has stored it.
-    if (THotelControlHelper* lock = HotelControlHelperInstance()) {
+    // The lock system hears of the new period only once the desk has stored it; within a
+    // group, when the group is stored.
+    THotelControlHelper* lock = AccomState == taNone ? HotelControlHelperInstance() : nullptr;
+    if (AccomState != taNone && !m_groupStays.contains(change.itemId) && !m_groupChanged.contains(change.itemId))
+        m_groupChanged << change.itemId;
+    if (lock) {
         try {
             lock->ChangeDateAccom(change.itemId, change.newResourceId, change.newStart, change.newStop);
         } catch (const std::exception& e) {
@@ -130,7 +141,7 @@ bool TfCHECKBOARD::DBStorageEventModified(std::int64_t stay, std::int64_t room, 
     TParams conflict;
     SqlSelectRow(QStringLiteral("select * from JOR_HT_ACCOM_CHK_CONFLICT(:ACC_ID, :ROOM_ID, :DATE_FROM, :DATE_TO, "
                                 ":TYPE_ID)"),
-                 {id(stay), id(room), start, stop, QVariant()}, conflict);
+                 {id(stay), id(room), start, stop, QVariant()}, conflict, groupTransaction());
     const QString key = conflict.value(0).toString();
     if (!key.isEmpty()) {
         if (conflict.value(2).toInt() == 1) {
@@ -176,7 +187,9 @@ bool TfCHECKBOARD::DBStorageEventModified(std::int64_t stay, std::int64_t room, 
              v("CLIENT_DOC"),
              v("CLIENT_SERIA"),
              v("CLIENT_NUM_DOC"),
-             v("VISIT_ID")});
+             v("VISIT_ID")},
+            // Within a group the change waits in the write transaction with the group.
+            groupTransaction());
     } catch (const std::exception& e) {
         showDbMessage(QString::fromUtf8(e.what()));
         return false;

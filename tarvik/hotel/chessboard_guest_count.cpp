@@ -210,7 +210,13 @@ bool TfCNT_PLACE::CheckGroup()
     try {
         dataset::Query* q = DataSource();
         const QVariant start = q ? q->value(QStringLiteral("PLAN_START_DATE")) : QVariant();
-        const QVariant categ = q ? q->value(QStringLiteral("CATEG_ID")) : QVariant();
+        // A reservation line names its room, whose category decides.
+        QVariant categ;
+        if (q && q->hasField(QStringLiteral("CATEG_ID")))
+            categ = q->value(QStringLiteral("CATEG_ID"));
+        else if (q && q->hasField(QStringLiteral("ROOM_ID")))
+            categ = SqlExecValue(QStringLiteral("select CATEG_ID from DIC_ROOMS_FUND where ID = :ID"),
+                                 {q->value(QStringLiteral("ROOM_ID"))}, WorkTransaction());
         const int addKids = edCNT_ADD_KID->value();
         const int addAdults = edCNT_ADD_ADULT->value();
         const int kids = edCNT_KID->value() + addKids;

@@ -12,6 +12,7 @@
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/hotel/chessboard_filters.h"
 #include "tarvik/hotel/chessboard_form_internal.h"
+#include "tarvik/hotel/chessboard_guest_count.h"
 #include "tarvik/hotel/lock_link.h"
 #include "tarvik/hotel/reservation_line_editor.h"
 
@@ -116,12 +117,24 @@ void TfCHECKBOARD::acAddExecute()
         stop = QDateTime(lastDay, optionTime(QStringLiteral("HT_CHECK_OUSTER")));
     }
     QVariant label;
-    if (!labels.isEmpty())
-        label = QVariant::fromValue<qlonglong>(labels.at(QRandomGenerator::global()->bounded(labels.size())));
+    if (!labels.isEmpty()) {
+        // The stays of a group share one colour, drawn once.
+        if (!isSet(FHD_ID))
+            label = QVariant::fromValue<qlonglong>(labels.at(QRandomGenerator::global()->bounded(labels.size())));
+        else {
+            if (GroupColor == 0)
+                GroupColor = labels.at(QRandomGenerator::global()->bounded(labels.size()));
+            label = QVariant::fromValue<qlonglong>(GroupColor);
+        }
+    }
     const QVariant employee = CurrentSession().EmployeeID();
+    const bool inGroup = AccomState != taNone;
     fbsql::Transaction* tr = tru();
     std::int64_t stay = 0;
     try {
+        // A stay of a group is taken back alone, the rest of the group kept.
+        if (inGroup)
+            SqlExecValue(QStringLiteral("savepoint CHESS_STAY"), {}, tr);
         stay = SqlExecValue(QStringLiteral("select gen_id(GEN_JOR_HT_ACCOM_ID, 1) from RDB$DATABASE"), {}, tr)
                    .toLongLong();
         SqlExecValue(
@@ -129,19 +142,23 @@ void TfCHECKBOARD::acAddExecute()
                            ":TIME_STOP, :OPTIONS, :CAPTION, :RECURRENCE_INDEX, :ROOM_ID, :LABEL_COLOR, :STATUS, "
                            ":CLIENT_ID, :CLIENT_SURNAME, :CLIENT_NAME, :CLIENT_SEC_NAME, :CLIENT_BIRTHDAY, "
                            ":CLIENT_SEX, :CLIENT_DOC, :CLIENT_SERIA, :CLIENT_NUM_DOC, :VISIT_ID, :EMPLOYEE_ID)"),
-            {id(stay), QVariant(), QVariant(), 0, start, stop, 0, QVariant(), 0, id(room), label, 0, QVariant(),
+            {id(stay), inGroup ? FHD_ID : QVariant(), QVariant(), 0, start, stop, 0, QVariant(), 0, id(room), label, 0, QVariant(),
              QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
              employee},
             tr);
         putStay(stay, tr);
     } catch (const std::exception& e) {
-        if (tr->isActive())
-            tr->rollback();
+        if (tr->isActive()) {
+            if (inGroup)
+                SqlExecValue(QStringLiteral("rollback to savepoint CHESS_STAY"), {}, tr);
+            else
+                tr->rollback();
+        }
         showDbMessage(QString::fromUtf8(e.what()));
         return;
     }
     LastCurrEvent = stay;
-    EditAccom();
+    EditAccom(AccomState, true);
 }
 
 fbsql::Transaction* TfCHECKBOARD::tru()
@@ -153,9 +170,13 @@ fbsql::Transaction* TfCHECKBOARD::tru()
     return m_tru.get();
 }
 
-int TfCHECKBOARD::editStayOnce(std::int64_t stay)
+int TfCHECKBOARD::editStayOnce(std::int64_t stay, TTypeAccom state, bool isNew)
 {
     fbsql::Transaction* tr = tru();
+    // Within a group an edit that is cancelled is taken back alone; a new stay's own
+    // savepoint was set before it was made.
+    if (state != taNone && !isNew)
+        SqlExecValue(QStringLiteral("savepoint CHESS_STAY"), {}, tr);
     dataset::Query qrDet(*mainConnection());
     dataset::UpdateSql updDet;
     qrDet.setTransaction(tr);
@@ -174,6 +195,10 @@ int TfCHECKBOARD::editStayOnce(std::int64_t stay)
                                 {id(stay)}, tr));
     qrDet.open();
     if (qrDet.isEmpty())
+        return QDialog::Rejected;
+    // During a group only the group's own stays open.
+    if (state != taNone && m_qrHead && m_qrHead->isActive() &&
+        qrDet.value(QStringLiteral("HD_ID")).toLongLong() != m_qrHead->value(QStringLiteral("ID")).toLongLong())
         return QDialog::Rejected;
     if (qrDet.recordCount() > 1) {
         const QVariantMap* row = stayRow(stay);
@@ -196,17 +221,33 @@ int TfCHECKBOARD::editStayOnce(std::int64_t stay)
     }
     const QString numCaption =
         QStringLiteral(" [") + qrDet.value(QStringLiteral("NUM_HID")).toString() + QStringLiteral("]");
-    if (!stayEditor()) {
-        if (TUDBDialogs* dlg = MainGridFrameSources().dlg)
-            dlg->Warning(dlg->GetMessage(QStringLiteral("bla")));
-        qrDet.cancel();
-        return QDialog::Rejected;
+    int result = QDialog::Rejected;
+    if (state == taGroup) {
+        TfCNT_PLACE places(this);
+        places.setWorkTransaction(tr);
+        places.setWorkQuery(&qrDet);
+        places.setDataSource(&qrDet);
+        places.NumCaption = numCaption;
+        result = places.exec();
+    } else {
+        if (!stayEditor()) {
+            if (TUDBDialogs* dlg = MainGridFrameSources().dlg)
+                dlg->Warning(dlg->GetMessage(QStringLiteral("bla")));
+            qrDet.cancel();
+            if (state != taNone)
+                SqlExecValue(QStringLiteral("rollback to savepoint CHESS_STAY"), {}, tr);
+            return QDialog::Rejected;
+        }
+        result = stayEditor()(this, &qrDet, tr, numCaption);
     }
-    const int result = stayEditor()(this, &qrDet, tr, numCaption);
     if (result == QDialog::Accepted || result == kRetry) {
         if (qrDet.state() == dataset::State::Edit || qrDet.state() == dataset::State::Insert)
             qrDet.post();
-        if (THotelControlHelper* lock = HotelControlHelperInstance()) {
+        // The lock system hears of a group's stays once the group is stored.
+        THotelControlHelper* lock = state == taNone ? HotelControlHelperInstance() : nullptr;
+        if (state != taNone && isNew && !m_groupStays.contains(stay))
+            m_groupStays << stay;
+        if (lock) {
             TParams line;
             SqlSelectRow(QStringLiteral("select ACC.ROOM_ID, C.NAME, C.SURNAME, C.SEC_NAME, DT.PLAN_START_DATE, "
                                         "DT.PLAN_STOP_DATE, DT.STATUS from JOR_HT_ACCOM ACC join JOR_HT_RESERVATION_DT "
@@ -221,19 +262,32 @@ int TfCHECKBOARD::editStayOnce(std::int64_t stay)
             else
                 lock->OusterClient(stay, line.value(0).toLongLong());
         }
-        if (tr->isActive())
+        if (state == taNone && tr->isActive())
             tr->commit();
+        else if (state != taNone)
+            putStay(stay, tr);
     } else {
         if (qrDet.state() != dataset::State::Browse)
             qrDet.cancel();
-        // A cancelled editor takes a stay made for it back with it.
-        if (tr->isActive())
+        // A cancelled editor takes a stay made for it back with it; within a group only
+        // that stay or that edit.
+        if (state != taNone) {
+            SqlExecValue(QStringLiteral("rollback to savepoint CHESS_STAY"), {}, tr);
+            if (isNew) {
+                Scheduler->removeItem(stay);
+                m_rows.remove(stay);
+                m_maps.remove(stay);
+            } else {
+                putStay(stay, tr);
+            }
+        } else if (tr->isActive()) {
             tr->rollback();
+        }
     }
     return result;
 }
 
-void TfCHECKBOARD::EditAccom()
+void TfCHECKBOARD::EditAccom(TTypeAccom state, bool isNew)
 {
     const std::int64_t stay = LastCurrEvent;
     if (stay == 0 || !stayRow(stay))
@@ -243,16 +297,28 @@ void TfCHECKBOARD::EditAccom()
     int result = QDialog::Rejected;
     do {
         try {
-            result = editStayOnce(stay);
+            result = editStayOnce(stay, state, isNew);
         } catch (const std::exception& e) {
             // Nothing half-saved stays in the write transaction after a failure; the
-            // desk is told why.
-            if (m_tru && m_tru->isActive())
-                m_tru->rollback();
+            // desk is told why. Within a group only this stay's work is taken back.
+            if (m_tru && m_tru->isActive()) {
+                if (state == taNone)
+                    m_tru->rollback();
+                else
+                    try {
+                        SqlExecValue(QStringLiteral("rollback to savepoint CHESS_STAY"), {}, m_tru.get());
+                        if (isNew)
+                            Scheduler->removeItem(stay);
+                    } catch (const std::exception&) {
+                        m_tru->rollback();
+                    }
+            }
             showDbMessage(QString::fromUtf8(e.what()));
             result = QDialog::Rejected;
         }
-        ReloadBoard();
+        if (state == taNone)
+            ReloadBoard();
+        isNew = false;
     } while (result == kRetry && stayRow(stay));
     OpenScanners(BComList, [](TBComPort&) {});
 }
@@ -260,6 +326,12 @@ void TfCHECKBOARD::EditAccom()
 void TfCHECKBOARD::EditAccomByID(std::int64_t stay)
 {
     const std::int64_t last = LastCurrEvent;
+    // A stay found outside the loaded period is put on the board first.
+    if (!stayRow(stay)) {
+        auto tr = CreateMainReadTransaction();
+        tr->start();
+        putStay(stay, tr.get());
+    }
     LastCurrEvent = stay;
     EditAccom();
     LastCurrEvent = last;
@@ -341,9 +413,7 @@ void TfCHECKBOARD::CardDataReceived(const QByteArray& bytes)
 
 std::int64_t TfCHECKBOARD::FindAccomByCard(const QString& uid)
 {
-    const QVariant stay =
-        SqlExecValue(QStringLiteral("select ACCOM_ID from GET_ACCOM_FROM_TMP_UID(:UID)"), {uid});
-    return isSet(stay) ? stay.toLongLong() : -1;
+    return FindAccomByCode(uid, 2);
 }
 
 void TfCHECKBOARD::ShowUncleanedRooms()

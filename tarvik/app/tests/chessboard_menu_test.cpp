@@ -34,6 +34,7 @@ TEST_F(ChessboardMenu, TheDemoChessboardShowsTheStayingGuestOnTodaysDateInUkrain
         QString editor;
         qlonglong newStay = 0;
         QDateTime newStart, newStop;
+        QString groupCaption, findTitle, findButton;
     } seen;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
@@ -103,6 +104,24 @@ TEST_F(ChessboardMenu, TheDemoChessboardShowsTheStayingGuestOnTodaysDateInUkrain
             seen.newStop = it->stop;
         }
         shot(m, QStringLiteral("room_chessboard_booked.png"));
+        seen.groupCaption = board->btGroup->text();
+        // The fast find from the content menu, in the user's language.
+        const QPoint free = g->cellRect(8460, QDateTime(QDate::currentDate().addDays(9), QTime(0, 0))).center();
+        QContextMenuEvent again(QContextMenuEvent::Mouse, free, g->mapToGlobal(free));
+        QApplication::sendEvent(g, &again);
+        QTest::qWait(30);
+        ASSERT_TRUE(board->pmContent->isVisible());
+        ModalScript find;
+        find.then([&](QWidget* w) {
+            seen.findTitle = w->windowTitle();
+            if (auto* b = w->findChild<QPushButton*>(QStringLiteral("btFind")))
+                seen.findButton = b->text();
+            shot(w, QStringLiteral("room_chessboard_fast_find.png"));
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btCancel")), Qt::LeftButton);
+        });
+        QTest::mouseClick(board->pmContent, Qt::LeftButton, Qt::NoModifier,
+                          board->pmContent->actionGeometry(board->acGoToFilter).center());
+        EXPECT_TRUE(find.done());
     });
     EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
     EXPECT_TRUE(script.done());
@@ -123,6 +142,9 @@ TEST_F(ChessboardMenu, TheDemoChessboardShowsTheStayingGuestOnTodaysDateInUkrain
                   .toInt(),
               0);
     EXPECT_TRUE(seen.barText.startsWith(QStringLiteral("Коваленко"))) << seen.barText.toStdString();
+    EXPECT_EQ(seen.groupCaption, QStringLiteral("Група"));
+    EXPECT_EQ(seen.findTitle, QStringLiteral("Пошук бронювання"));
+    EXPECT_EQ(seen.findButton, QStringLiteral("Знайти"));
 }
 
 } // namespace

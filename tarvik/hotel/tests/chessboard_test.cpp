@@ -3,8 +3,12 @@
 // and stay 8461 of a booking (status 1, tomorrow for two nights). The door-lock system is a
 // second, embedded database made by the test.
 #include "tarvik/hotel/chessboard_form.h"
+#include "tarvik/hotel/chessboard_fast_find.h"
+#include "tarvik/hotel/accommodation_editor.h"
+#include "tarvik/hotel/hotel_reservations.h"
 #include "tarvik/hotel/chessboard_guest_count.h"
 #include "tarvik/hotel/cleaning_creation.h"
+#include "tarvik/hotel/hotel_catalogues.h"
 #include "tarvik/hotel/cleaning_journal.h"
 #include "tarvik/hotel/cleaning_kinds.h"
 #include "tarvik/hotel/lock_link.h"
@@ -38,6 +42,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <ostream>
@@ -549,6 +554,460 @@ TEST_F(Chessboard, OneDayChosenInTheMonthViewIsOneNightFromCheckInToCheckOutAndC
     ASSERT_NE(b->Scheduler->item(made), nullptr);
 }
 
+// Right-clicks the stay's bar and chooses the action in the stay's menu.
+void onStay(TfCHECKBOARD* b, qlonglong stay, QAction* action)
+{
+    TimeGrid* g = b->Scheduler;
+    const QPoint at = g->itemRect(stay).center();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, g->mapToGlobal(at));
+    QApplication::sendEvent(g, &menu);
+    ASSERT_TRUE(waitUntil([&] { return b->pmEvent->isVisible(); }));
+    ASSERT_TRUE(action->isEnabled() && action->isVisible()) << action->objectName().toStdString();
+    QTest::mouseClick(b->pmEvent, Qt::LeftButton, Qt::NoModifier, b->pmEvent->actionGeometry(action).center());
+}
+
+// The group reservation's header editor: OK, with the demo guest as payer when asked.
+void answerHeader(QWidget* w, bool withPayer)
+{
+    auto* ed = qobject_cast<TfJOR_HT_RESERVATION_EDITOR*>(w);
+    ASSERT_NE(ed, nullptr) << w->metaObject()->className();
+    if (withPayer) {
+        ed->DataSource()->setValue(QStringLiteral("PAYER_TYPE_ID"), 2);
+        ed->DataSource()->setValue(QStringLiteral("PAYER_ID"), id(4690));
+        ASSERT_FALSE(ed->edPayerID->text().isEmpty());
+    }
+    press(w, "btOk");
+}
+
+TEST_F(Chessboard, AGroupKeepsItsStaysUncommittedUntilOkAndCancelTakesThemAway)
+{
+    option(QStringLiteral("HT_CHECK_ACCOM"), QStringLiteral("14:00:00"));
+    option(QStringLiteral("HT_CHECK_OUSTER"), QStringLiteral("12:00:00"));
+    option(QStringLiteral("DEF_PATH_RESERVATION"), QStringLiteral("0"));
+    CurrentSession().setIsAdmin(true);
+    TfCHECKBOARD* b = open();
+    const QDate day = QDate::currentDate().addDays(10);
+    const auto storedLines = [this](const QVariant& reservation) {
+        return other(QStringLiteral("select count(*) from JOR_HT_RESERVATION_DT DT join JOR_HT_ACCOM A on A.HD_ID = "
+                                    "DT.ID where DT.HD_ID = ?"),
+                     {reservation})
+            .toInt();
+    };
+    // Without a payer the header is asked for again.
+    {
+        ModalScript script;
+        script.then([](QWidget* w) { answerHeader(w, false); });
+        script.okMessage();
+        script.then([](QWidget* w) { answerHeader(w, true); });
+        QTest::mouseClick(b->btGroup, Qt::LeftButton);
+        ASSERT_TRUE(script.done());
+        EXPECT_EQ(script.messages, QStringList{QStringLiteral("Not all required fields are filled in")});
+    }
+    ASSERT_EQ(b->AccomState, taGroup);
+    const QVariant reservation = b->FHD_ID;
+    ASSERT_GT(reservation.toLongLong(), 0);
+    EXPECT_TRUE(b->btGroupOk->isVisible());
+    EXPECT_FALSE(b->btGroup->isEnabled());
+    // Three stays through the guest-count editor, and a fourth whose editor is cancelled.
+    struct Pick {
+        qlonglong room;
+        int day;
+        const char* button;
+    };
+    QList<qlonglong> made;
+    qlonglong dropped = 0;
+    for (const Pick& p : {Pick{8461, 0, "btOk"}, Pick{8461, 2, "btOk"}, Pick{8460, 0, "btOk"}, Pick{8460, 3, "btCancel"}}) {
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            ASSERT_NE(qobject_cast<TfCNT_PLACE*>(w), nullptr) << w->metaObject()->className();
+            (p.button[2] == 'O' ? made.append(b->LastCurrEvent) : void(dropped = b->LastCurrEvent));
+            press(w, p.button);
+        });
+        addOn(b, p.room, day.addDays(p.day));
+        ASSERT_TRUE(script.done());
+    }
+    ASSERT_EQ(made.size(), 3);
+    EXPECT_EQ(b->Scheduler->item(dropped), nullptr);
+    for (const qlonglong stay : made)
+        EXPECT_NE(b->Scheduler->item(stay), nullptr) << stay;
+    // Nothing of the group is seen by another desk until OK; the board's refresh keeps it.
+    EXPECT_EQ(storedLines(reservation), 0);
+    EXPECT_TRUE(other(QStringLiteral("select count(*) from JOR_HT_RESERVATION where ID = ?"), {reservation}).toInt() == 0);
+    b->acRefresh->trigger();
+    EXPECT_NE(b->Scheduler->item(made[1]), nullptr);
+    QTest::mouseClick(b->btGroupOk, Qt::LeftButton);
+    EXPECT_EQ(b->AccomState, taNone);
+    EXPECT_FALSE(b->btGroupOk->isVisible());
+    EXPECT_EQ(storedLines(reservation), 3);
+    EXPECT_EQ(other(QStringLiteral("select PAYER_ID from JOR_HT_RESERVATION where ID = ?"), {reservation}).toLongLong(),
+              4690);
+    EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_HT_ACCOM where ID = ?"), {id(dropped)}).toInt(), 0);
+    for (const qlonglong stay : made)
+        EXPECT_NE(b->Scheduler->item(stay), nullptr) << stay;
+
+    // The group is taken up again from one of its stays; a fourth stay joins it, and
+    // Cancel, once confirmed, takes it away while the three stored stays stay.
+    onStay(b, made[0], b->acAddToGroup);
+    ASSERT_EQ(b->AccomState, taGroup);
+    EXPECT_EQ(b->FHD_ID.toLongLong(), reservation.toLongLong());
+    qlonglong fourth = 0;
+    {
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            fourth = b->LastCurrEvent;
+            press(w, "btOk");
+        });
+        addOn(b, 8461, day.addDays(5));
+        ASSERT_TRUE(script.done());
+    }
+    ASSERT_NE(b->Scheduler->item(fourth), nullptr);
+    {
+        ModalScript script;
+        script.then([](QWidget* w) { press(w, "No"); });
+        QTest::mouseClick(b->btGroupCancel, Qt::LeftButton);
+        ASSERT_TRUE(script.done());
+    }
+    EXPECT_EQ(b->AccomState, taGroup);
+    {
+        ModalScript script;
+        script.then([](QWidget* w) { press(w, "Yes"); });
+        QTest::mouseClick(b->btGroupCancel, Qt::LeftButton);
+        ASSERT_TRUE(script.done());
+    }
+    EXPECT_EQ(b->AccomState, taNone);
+    EXPECT_TRUE(b->btGroup->isEnabled());
+    EXPECT_EQ(b->Scheduler->item(fourth), nullptr);
+    EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_HT_ACCOM where ID = ?"), {id(fourth)}).toInt(), 0);
+    EXPECT_EQ(storedLines(reservation), 3);
+}
+
+TEST_F(Chessboard, AGroupWithoutAFolderForNewReservationsIsRefusedAndACancelledHeaderEndsIt)
+{
+    CurrentSession().setIsAdmin(true);
+    TfCHECKBOARD* b = open();
+    {
+        ModalScript script;
+        script.okMessage();
+        QTest::mouseClick(b->btGroup, Qt::LeftButton);
+        ASSERT_TRUE(script.done());
+        EXPECT_EQ(script.messages, QStringList{QStringLiteral("The workstation has no folder for new reservations")});
+    }
+    // The mode stays on until the desk ends it.
+    EXPECT_EQ(b->AccomState, taGroup);
+    QTest::mouseClick(b->btGroupOk, Qt::LeftButton);
+    EXPECT_EQ(b->AccomState, taNone);
+    option(QStringLiteral("DEF_PATH_RESERVATION"), QStringLiteral("0"));
+    const QVariant reservations = other(QStringLiteral("select count(*) from JOR_HT_RESERVATION"));
+    {
+        ModalScript script;
+        script.then([](QWidget* w) { press(w, "btCancel"); });
+        QTest::mouseClick(b->btGroup, Qt::LeftButton);
+        ASSERT_TRUE(script.done());
+    }
+    EXPECT_EQ(b->AccomState, taNone);
+    EXPECT_TRUE(b->btGroup->isEnabled());
+    EXPECT_FALSE(b->btGroupCancel->isVisible());
+    EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_HT_RESERVATION")), reservations);
+}
+
+TEST_F(Chessboard, AGuestMovesToAnotherRoomFromAMomentAndDeletingTheMoveGivesTheTimeBack)
+{
+    TfCHECKBOARD* b = open();
+    const QDateTime stop = stayStop(8460);
+    const QDateTime when(QDate::currentDate().addDays(4), QTime(12, 0));
+    {
+        ModalScript script;
+        // OK without a room: the question comes from inside the dialog, which stays open.
+        script.then([](QWidget* w) {
+            QTimer::singleShot(0, w->findChild<QPushButton*>(QStringLiteral("btOk")), &QPushButton::click);
+        });
+        script.okMessage();
+        script.then([&](QWidget* w) {
+            auto* d = qobject_cast<TfJOR_HT_RESETL_EDITOR*>(w);
+            ASSERT_NE(d, nullptr) << w->metaObject()->className();
+            d->setRoom(id(8461));
+            d->deStart->SetValue(when);
+            press(w, "btOk");
+        });
+        onStay(b, 8460, b->miMove);
+        ASSERT_TRUE(script.done());
+        EXPECT_EQ(script.messages, QStringList{QStringLiteral("Choose the room")});
+    }
+    EXPECT_EQ(stayStop(8460), when);
+    const qlonglong part =
+        other(QStringLiteral("select ID from JOR_HT_ACCOM where PARENT_ID = 8460 and ROOM_ID = 8461")).toLongLong();
+    ASSERT_GT(part, 0);
+    EXPECT_EQ(stayStart(part), when);
+    EXPECT_EQ(stayStop(part), stop);
+    ASSERT_NE(b->Scheduler->item(part), nullptr);
+    EXPECT_EQ(b->Scheduler->item(part)->resourceId, 8461);
+    // A moment outside the stay is refused by the database's check and changes nothing.
+    {
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            auto* d = qobject_cast<TfJOR_HT_RESETL_EDITOR*>(w);
+            ASSERT_NE(d, nullptr);
+            d->setRoom(id(8461));
+            d->deStart->SetValue(stop.addDays(3));
+            press(w, "btOk");
+        });
+        script.okMessage();
+        onStay(b, part, b->miMove);
+        ASSERT_TRUE(script.done());
+        ASSERT_EQ(script.messages.size(), 1);
+        EXPECT_EQ(script.messages[0],
+                  other(QStringLiteral("select MSG_VALUE from LNG_MESSAGES where LNG_ID = 2 and MSG_ID = 'htmovedateout'"))
+                      .toString());
+    }
+    EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_HT_ACCOM where HD_ID = 8460")).toInt(), 2);
+    // The guest who is in cannot be deleted; the part of the move that has not begun can,
+    // and the first room has the guest to the end again.
+    {
+        ModalScript script;
+        script.okMessage();
+        onStay(b, 8460, b->miDelete);
+        ASSERT_TRUE(script.done());
+        EXPECT_EQ(script.messages, QStringList{QStringLiteral("The guest is in: the stay cannot be deleted")});
+    }
+    {
+        ModalScript script;
+        script.then([](QWidget* w) { press(w, "Yes"); });
+        onStay(b, part, b->miDelete);
+        ASSERT_TRUE(script.done());
+    }
+    EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_HT_ACCOM where ID = ?"), {id(part)}).toInt(), 0);
+    EXPECT_EQ(stayStop(8460), stop);
+    EXPECT_EQ(b->Scheduler->item(part), nullptr);
+    EXPECT_EQ(b->Scheduler->item(8460)->stop, stop);
+}
+
+TEST_F(Chessboard, DeletingABookingAsksFirstAndAPostedChequeOrAnEndedStayKeepsIt)
+{
+    TfCHECKBOARD* b = open();
+    // No keeps the booking.
+    {
+        ModalScript script;
+        script.then([](QWidget* w) { press(w, "No"); });
+        onStay(b, 8461, b->miDelete);
+        ASSERT_TRUE(script.done());
+    }
+    EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_HT_ACCOM where ID = 8461")).toInt(), 1);
+    // On a posted hotel cheque the booking stays.
+    run(QStringLiteral("insert into JOR_HT_CHECKS (ID, HD_ID, DOC_STATE) values (9150, 8461, 1)"));
+    run(QStringLiteral("insert into JOR_HT_CHECKS_DT (ID, HD_ID, ACCOM_ID) values (9150, 9150, 8461)"));
+    {
+        ModalScript script;
+        script.okMessage();
+        onStay(b, 8461, b->miDelete);
+        ASSERT_TRUE(script.done());
+        EXPECT_EQ(script.messages,
+                  QStringList{QStringLiteral("The stay has posted hotel cheques and cannot be deleted")});
+    }
+    EXPECT_NE(b->Scheduler->item(8461), nullptr);
+    // An unposted cheque goes with the booking, its line and its reservation; a
+    // completion certificate made from it is named in the question and goes too.
+    run(QStringLiteral("update JOR_HT_CHECKS set DOC_STATE = 0 where ID = 9150"));
+    run(QStringLiteral("update JOR_HT_RESERVATION_DT set STATUS = 0 where ID = 8461"));
+    run(QStringLiteral("insert into JOR_COMPL_CERT (ID, HT_CHECK_ID) values (9150, 9150)"));
+    QString question;
+    {
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            for (QLabel* l : w->findChildren<QLabel*>())
+                question += l->text();
+            press(w, "Yes");
+        });
+        onStay(b, 8461, b->miDelete);
+        ASSERT_TRUE(script.done());
+    }
+    EXPECT_TRUE(question.contains(QStringLiteral("Completion certificates"))) << question.toStdString();
+    EXPECT_EQ(other(QStringLiteral("select (select count(*) from JOR_HT_ACCOM where ID = 8461) + (select count(*) from "
+                                   "JOR_HT_RESERVATION_DT where ID = 8461) + (select count(*) from JOR_HT_CHECKS where "
+                                   "ID = 9150) + (select count(*) from JOR_COMPL_CERT where ID = 9150) from "
+                                   "RDB$DATABASE"))
+                  .toInt(),
+              0);
+    EXPECT_EQ(b->Scheduler->item(8461), nullptr);
+    // An ended stay offers neither "Delete" nor "Move".
+    run(QStringLiteral("update JOR_HT_RESERVATION_DT set STATUS = 3 where ID = 8460"));
+    b->ReloadBoard();
+    b->LastCurrEvent = 8460;
+    b->SchedulerEventPopupMenuPopup();
+    EXPECT_FALSE(b->miDelete->isEnabled());
+    EXPECT_FALSE(b->miMove->isEnabled());
+    EXPECT_FALSE(b->acAddToGroup->isVisible());
+}
+
+TEST_F(Chessboard, TheQuickSearchOpensTheStayOfAGuestFoundByNameOrCarAndEmptiesTheBox)
+{
+    run(QStringLiteral("insert into DIC_CLIENT (ID, CODE_NAME, SURNAME, NAME, GRP_ID) values (9150, 'Шевченко Тарас', "
+                       "'Шевченко', 'Тарас', 0)"));
+    run(QStringLiteral("insert into DIC_CAR_NUMBER (ID, CLIENT_ID, NUMBER) values (9150, 9150, 'AA 1234 BB')"));
+    run(QStringLiteral("update JOR_HT_RESERVATION_DT set CLIENT_ID = 9150 where ID = 8461"));
+    TfCHECKBOARD* b = open();
+    struct Case {
+        int type;
+        const char* text;
+        qlonglong opens;
+    };
+    // The name's beginning in any case, the car number without blanks; nothing for a stranger.
+    for (const Case& c : {Case{0, "шевч", 8461}, Case{1, "aa1234bb", 8461}, Case{0, "Нікого", 0}, Case{1, "BB", 0}}) {
+        b->cbSearchType->setCurrentIndex(c.type);
+        qlonglong opened = 0;
+        ModalScript script;
+        if (c.opens)
+            script.then([&](QWidget* w) {
+                opened = b->LastCurrEvent;
+                press(w, "btCancel");
+            });
+        // Cyrillic cannot be typed key by key here: the text is put, Enter pressed.
+        b->edSearch->setText(QString::fromUtf8(c.text));
+        QTest::keyClick(b->edSearch, Qt::Key_Return);
+        ASSERT_TRUE(script.done()) << c.text;
+        EXPECT_EQ(opened, c.opens) << c.text;
+        EXPECT_TRUE(b->edSearch->text().isEmpty()) << c.text;
+    }
+    // A guest who has left is not found.
+    run(QStringLiteral("update JOR_HT_RESERVATION_DT set STATUS = 3 where ID = 8461"));
+    EXPECT_EQ(b->FindAccomByCode(QStringLiteral("Шевченко"), 0), -1);
+}
+
+TEST_F(Chessboard, PaidAndUnpaidExcludeEachOtherAndEachUserFindsHisStayFiltersAgain)
+{
+    // The booking has a hotel cheque still to pay; the guest who is in has nothing to pay.
+    run(QStringLiteral("insert into JOR_HT_CHECKS (ID, HD_ID, DOC_STATE, SUMM) values (9150, 8461, 0, 100)"));
+    TfCHECKBOARD* b = open();
+    const bool byRight = !HasHotelRight(QStringLiteral("CAN_SHOW_OUTSER_DEF"));
+    EXPECT_EQ(b->cbNotShowOusert->isChecked(), byRight);
+    b->cbNotShowNotPayed->click();
+    EXPECT_NE(b->Scheduler->item(8460), nullptr);
+    EXPECT_EQ(b->Scheduler->item(8461), nullptr);
+    b->cbNotShowPayed->click();
+    EXPECT_FALSE(b->cbNotShowNotPayed->isChecked());
+    EXPECT_EQ(b->Scheduler->item(8460), nullptr);
+    EXPECT_NE(b->Scheduler->item(8461), nullptr);
+    const QString day = QDate::currentDate().addDays(20).toString(QStringLiteral("dd.MM.yyyy"));
+    b->chbFreeFilter->click();
+    b->edDateFromFilter->setFocus();
+    b->edDateFromFilter->setCursorPosition(0);
+    QTest::keyClicks(b->edDateFromFilter, QString(day).remove(QLatin1Char('.')));
+    const auto saved = [this] {
+        return other(QStringLiteral("select NOT_SHOW_OUSERT || NOT_SHOW_CANCELED || NOT_SHOW_PAYED || NOT_SHOW_NOT_PAYED "
+                                    "|| VIEW_ || FREE_FILTER || ' ' || coalesce(FREE_DATE_FROM, '-') || ' ' || "
+                                    "coalesce(FREE_DATE_TO, '-') from INT_CHECKBOARD_FILTER where USER_ID = 1"))
+            .toString();
+    };
+    EXPECT_EQ(saved(), QString::number(byRight ? 1 : 0) + QStringLiteral("01001 ") +
+                           QDate::currentDate().addDays(20).toString(QStringLiteral("yyyy-MM-dd")) +
+                           QStringLiteral(" -"));
+    b->close();
+    QTest::qWait(10);
+    // Reopened, the board takes the saved choice; an empty column unchecks its box even
+    // where the right would check it.
+    run(QStringLiteral("update INT_CHECKBOARD_FILTER set NOT_SHOW_OUSERT = null where USER_ID = 1"));
+    b = open();
+    EXPECT_TRUE(b->cbNotShowPayed->isChecked());
+    EXPECT_FALSE(b->cbNotShowNotPayed->isChecked());
+    EXPECT_FALSE(b->cbNotShowOusert->isChecked());
+    EXPECT_TRUE(b->chbFreeFilter->isChecked());
+    EXPECT_TRUE(b->edDateFromFilter->isEnabled());
+    EXPECT_EQ(b->edDateFromFilter->text(), day);
+    EXPECT_EQ(b->Scheduler->item(8460), nullptr);
+    EXPECT_NE(b->Scheduler->item(8461), nullptr);
+}
+
+TEST_F(Chessboard, AnOrganisationAFoldersStoredRoomsAndClearFilterNarrowAndWidenTheBoard)
+{
+    run(QStringLiteral("update JOR_HT_RESERVATION set PAYER_TYPE_ID = 0, PAYER_ID = 4690 where ID = (select HD_ID "
+                       "from JOR_HT_RESERVATION_DT where ID = 8461)"));
+    // The demo folder keeps room 102 and a category list that is no list of numbers.
+    run(QStringLiteral("insert into INT_FILTER (USER_ID, GRP_ID, DIC_NAME, PARAM_NAME, PARAM_VALUE_STR) values (1, "
+                       "8460, 'DIC_ROOMS_FUND', 'ROOMS_NAMEs', '''102''')"));
+    run(QStringLiteral("insert into INT_FILTER (USER_ID, GRP_ID, DIC_NAME, PARAM_NAME, PARAM_VALUE_STR) values (1, "
+                       "8460, 'DIC_ROOMS_FUND', 'CATEG_IDs', '8460) or (1=1')"));
+    TfCHECKBOARD* b = open();
+    auto names = [b] {
+        QStringList n;
+        for (const TimeGridResource& r : b->Scheduler->resources())
+            n << r.name;
+        return n;
+    };
+    const int org = b->edORG_ID->findData(QVariant::fromValue<qlonglong>(4690));
+    ASSERT_GT(org, 0);
+    b->edORG_ID->setCurrentIndex(org);
+    EXPECT_EQ(b->Scheduler->item(8460), nullptr);
+    EXPECT_NE(b->Scheduler->item(8461), nullptr);
+    ASSERT_TRUE(b->frTree->SelectNode(8460));
+    QTest::qWait(10);
+    EXPECT_EQ(names(), QStringList{QStringLiteral("102")});
+    // Enter in the floor memo reads the rooms again; "Clear filter" empties everything.
+    b->mFloorFilter_NTR->setFocus();
+    QTest::keyClicks(b->mFloorFilter_NTR, QStringLiteral("7"));
+    QTest::keyClick(b->mFloorFilter_NTR, Qt::Key_Return);
+    EXPECT_EQ(b->mFloorFilter_NTR->toPlainText(), QStringLiteral("7"));
+    EXPECT_TRUE(names().isEmpty());
+    QTest::mouseClick(b->bbClearFilter, Qt::LeftButton);
+    EXPECT_TRUE(b->mFloorFilter_NTR->toPlainText().isEmpty());
+    EXPECT_EQ(b->edORG_ID->currentIndex(), 0);
+    EXPECT_EQ(names(), QStringList{QStringLiteral("102")});
+    ASSERT_TRUE(b->frTree->SelectNode(0));
+    QTest::qWait(10);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("101"), QStringLiteral("102")}));
+    EXPECT_NE(b->Scheduler->item(8460), nullptr);
+}
+
+TEST_F(Chessboard, TheFastFindTakesTheBoardToTheChosenStayUnlessItsRoomIsHidden)
+{
+    TfCHECKBOARD* b = open();
+    TimeGrid* g = b->Scheduler;
+    const QDateTime start = stayStart(8461);
+    const auto goTo = [&](bool choose, QStringList* listed) {
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            auto* f = qobject_cast<TfCheckboardFastFind*>(w);
+            ASSERT_NE(f, nullptr) << w->metaObject()->className();
+            // Bookings only: the guest who is in is past that status.
+            f->cbMaxStatus->setCurrentIndex(f->cbMaxStatus->findData(1));
+            QTest::mouseClick(f->btFind, Qt::LeftButton);
+            dataset::Query* q = f->frReservations->qr();
+            ASSERT_TRUE(q && q->isActive());
+            for (q->first(); !q->eof(); q->next())
+                listed->append(q->value(QStringLiteral("ID")).toString());
+            ASSERT_TRUE(q->locate(QStringLiteral("ID"), {id(8461)}));
+            const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
+            QDir().mkpath(dir);
+            w->grab().save(dir + QStringLiteral("/chessboard_fast_find.png"));
+            press(w, choose ? "btOk" : "btCancel");
+        });
+        // A free day of room 101, after its guest has left.
+        const QPoint at = g->cellRect(8460, QDateTime(QDate::currentDate().addDays(9), QTime(0, 0))).center();
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, g->mapToGlobal(at));
+        QApplication::sendEvent(g, &menu);
+        ASSERT_TRUE(waitUntil([&] { return b->pmContent->isVisible(); }));
+        QTest::mouseClick(b->pmContent, Qt::LeftButton, Qt::NoModifier,
+                          b->pmContent->actionGeometry(b->acGoToFilter).center());
+        ASSERT_TRUE(script.done());
+    };
+    QStringList listed;
+    goTo(true, &listed);
+    EXPECT_EQ(listed, QStringList{QStringLiteral("8461")});
+    EXPECT_EQ(g->selection().resourceId, 8461);
+    EXPECT_EQ(g->selection().start, QDateTime(start.date(), QTime(0, 0)));
+    EXPECT_EQ(g->selection().stop, QDateTime(start.date().addDays(10), QTime(0, 0)));
+    EXPECT_EQ(g->firstVisibleDate(), start.date().addDays(-4));
+    EXPECT_EQ(b->LastCurrEvent, 8461);
+    // With room 102 filtered away the board stays where it is.
+    b->acTodayExecute();
+    const QDate first = g->firstVisibleDate();
+    b->mRooms_NTR->setPlainText(QStringLiteral("101"));
+    b->ReloadBoard();
+    listed.clear();
+    b->LastCurrEvent = 0;
+    goTo(true, &listed);
+    EXPECT_EQ(g->firstVisibleDate(), first);
+    EXPECT_EQ(b->LastCurrEvent, 0);
+}
+
 TEST_F(Chessboard, ElevenRoomsToCleanGiveTheirCountTenGiveTheirNames)
 {
     run(QStringLiteral("update DIC_ROOMS_FUND set IS_CLEAN = 0"));
@@ -841,6 +1300,37 @@ TEST_F(LockLink, ACheckInWritesTheStayTheOperationAndTheRoomState)
     EXPECT_TRUE(h->CanOut(8460, 8460));
     run(*m_lock, QStringLiteral("update TBL_KELVOHOTELSHEDULE set LK = 1"));
     EXPECT_FALSE(h->CanOut(8460, 8460));
+}
+
+TEST_F(LockLink, AGroupsStaysReachTheLockOnlyOnceTheGroupIsStored)
+{
+    option(QStringLiteral("HT_CHECK_ACCOM"), QStringLiteral("14:00:00"));
+    option(QStringLiteral("HT_CHECK_OUSTER"), QStringLiteral("12:00:00"));
+    option(QStringLiteral("DEF_PATH_RESERVATION"), QStringLiteral("0"));
+    CurrentSession().setIsAdmin(true);
+    TfCHECKBOARD* b = open();
+    ASSERT_NE(HotelControlHelperInstance(), nullptr);
+    {
+        ModalScript script;
+        script.then([](QWidget* w) { answerHeader(w, true); });
+        QTest::mouseClick(b->btGroup, Qt::LeftButton);
+        ASSERT_TRUE(script.done());
+    }
+    qlonglong stay = 0;
+    {
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            stay = b->LastCurrEvent;
+            press(w, "btOk");
+        });
+        addOn(b, 8460, QDate::currentDate().addDays(10));
+        ASSERT_TRUE(script.done());
+    }
+    ASSERT_GT(stay, 0);
+    const QString rows = QStringLiteral("select count(*) from TBL_KELVOHOTELSHEDULE where ID = %1").arg(stay);
+    EXPECT_EQ(lock(rows).toInt(), 0);
+    QTest::mouseClick(b->btGroupOk, Qt::LeftButton);
+    EXPECT_EQ(lock(rows).toInt(), 1);
 }
 
 TEST_F(LockLink, ARoomWithoutALockNumberWritesNothing)
