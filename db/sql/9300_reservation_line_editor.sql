@@ -3,7 +3,6 @@
    by, the sums of its accommodations, and the procedures that compute, move, check and
    sum them. Money in ten-thousandths (D_MONEY); a sum the guest sees is rounded to the
    kopeck. */
-alter table JOR_HT_RESERVATION_DT add IS_TRAVELLINE smallint default 0;
 /* The guest's address as typed at the desk. */
 alter table DIC_CLIENT add ADDRESS varchar(1000);
 /* An organisation that may sell hotel stays besides our own, under the name the seller
