@@ -1,18 +1,26 @@
 // The demo hotel with its channel-manager account turned on and pointed at a channel
 // manager of the tests' own: a booking made online comes in while the administrator works
-// and stands on the room chessboard.
+// and stands on the room chessboard; its stay shows what the booking brought.
 #include "tarvik/app/tests/program_fixture.h"
 #include "tarvik/hotel/chessboard_form.h"
+#include "tarvik/hotel/reservation_line_editor.h"
+#include "tarvik/hotel/reservation_line_travel_line.h"
 #include "tarvik/hotel/tests/channel_manager_emulator.h"
 #include "tarvik/hotel/travel_line_xml.h"
 #include "tarvik/integrations/http_client.h"
+#include "test/support/modal.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 
 using namespace tarvik;
 using tarvik::test::ChannelManagerEmulator;
 using tarvik::test::EmulatedBooking;
 using tarvik::test::EmulatedRoom;
+using tarvik::test::ModalScript;
 using tarvik::test::ProgramFixture;
 using tarvik::test::UiScript;
 using tarvik::test::shot;
@@ -41,6 +49,9 @@ TEST_F(ChannelManagerMenu, ABookingMadeOnlineAppearsOnTheChessboardOfTheExchangi
     r.rates = {QStringLiteral("450"), QStringLiteral("450")};
     r.adults = 2;
     b.rooms = {r};
+    b.services = {{QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("Сніданок"), QStringLiteral("300,00"),
+                   r.start, 2},
+                  {QStringLiteral("20"), QString(), QStringLiteral("Трансфер"), QStringLiteral("450"), r.start, 1}};
     cm.setBookings({b});
     // The hotel turns the channel manager on for this workstation and sells its standard
     // rooms there; the workstation keeps its cards in a folder.
@@ -51,8 +62,10 @@ TEST_F(ChannelManagerMenu, ABookingMadeOnlineAppearsOnTheChessboardOfTheExchangi
 
     struct {
         qlonglong stay = 0;
-        bool onBoard = false;
-        QString barText, employee;
+        bool onBoard = false, pageShown = false, pageOfDemoStay = true;
+        QString barText, employee, uniqueId, channel, guarantee;
+        QStringList sums;
+        int services = 0;
     } seen;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
@@ -81,6 +94,35 @@ TEST_F(ChannelManagerMenu, ABookingMadeOnlineAppearsOnTheChessboardOfTheExchangi
             seen.barText = board->SchedulerGetEventDisplayText(*it);
         }
         shot(m, QStringLiteral("channel_manager_booking_on_chessboard.png"));
+        // The stay opens in the reservation line editor with the booking's page.
+        const auto open = [&](qlonglong stay, const std::function<void(TfJOR_HT_RESERVATION_DT_EDITOR*)>& look) {
+            ModalScript modal;
+            modal.then([&](QWidget* w) {
+                auto* ed = qobject_cast<TfJOR_HT_RESERVATION_DT_EDITOR*>(w);
+                ASSERT_TRUE(ed);
+                look(ed);
+                QTest::mouseClick(ed->btCancel, Qt::LeftButton);
+            });
+            QTest::mouseDClick(board->Scheduler, Qt::LeftButton, Qt::NoModifier,
+                               board->Scheduler->itemRect(stay).center());
+            EXPECT_TRUE(modal.done());
+        };
+        open(seen.stay, [&](TfJOR_HT_RESERVATION_DT_EDITOR* ed) {
+            const int tab = ed->pcGeneral->indexOf(ed->tsTravelLine);
+            seen.pageShown = ed->pcGeneral->isTabVisible(tab);
+            ed->pcGeneral->setCurrentIndex(tab);
+            TravelLineServicesPage* p = ed->travelLinePage;
+            seen.sums = {p->lTravellineServiceSum_NTR->text(), p->lTravelLineGroupServiceSum_NTR->text(),
+                         p->lTravelLiveLeavingSum_NTR->text(), p->lTravelLineTotalSum_NTR->text()};
+            seen.uniqueId = p->edUNIQUEID->text();
+            seen.channel = p->edBOOKINGCHANNEL->text();
+            seen.guarantee = p->edGUARANTEECODE->text();
+            seen.services = p->frTravelLineServices->RecordCount();
+            shot(ed, QStringLiteral("channel_manager_stay_page.png"));
+        });
+        open(8460, [&](TfJOR_HT_RESERVATION_DT_EDITOR* ed) {
+            seen.pageOfDemoStay = ed->pcGeneral->isTabVisible(ed->pcGeneral->indexOf(ed->tsTravelLine));
+        });
         // The channel manager is told the booking was taken.
         EXPECT_TRUE(QTest::qWaitFor([&] { return !cm.requestsOf("OTA_NotifReportRQ").empty(); }, 30000));
     });
@@ -91,6 +133,16 @@ TEST_F(ChannelManagerMenu, ABookingMadeOnlineAppearsOnTheChessboardOfTheExchangi
     EXPECT_TRUE(seen.onBoard);
     EXPECT_TRUE(seen.barText.contains(QStringLiteral("Онлайненко"))) << seen.barText.toStdString();
     EXPECT_EQ(seen.employee, QStringLiteral("Менеджер Коваленко"));
+    // Breakfast 300.00 of the room, a transfer 450.00 of the whole booking, two nights
+    // 900.00: the room's services and its nights come to 1200.00.
+    EXPECT_TRUE(seen.pageShown);
+    EXPECT_EQ(seen.sums, (QStringList{QStringLiteral("300.00"), QStringLiteral("450.00"), QStringLiteral("900.00"),
+                                      QStringLiteral("1200.00")}));
+    EXPECT_EQ(seen.services, 2);
+    EXPECT_EQ(seen.uniqueId, QStringLiteral("DEMO-ONLINE-1"));
+    EXPECT_EQ(seen.channel, QStringLiteral("travelline"));
+    EXPECT_EQ(seen.guarantee, QStringLiteral("prepay"));
+    EXPECT_FALSE(seen.pageOfDemoStay) << "a stay made at the desk has no channel-manager page";
     const auto reports = cm.requestsOf("OTA_NotifReportRQ");
     ASSERT_FALSE(reports.empty());
     EXPECT_TRUE(reports.front().contains("DEMO-ONLINE-1"));
