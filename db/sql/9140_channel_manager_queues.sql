@@ -29,30 +29,10 @@ create table DIC_TARIFF_PLAN_TL_LOG (
 create generator GEN_DIC_TARIFF_PLAN_TL_LOG_ID;
 create index IDX_TARIFF_PLAN_TL_LOG_ORD on DIC_TARIFF_PLAN_TL_LOG (CATEG_ID, DATE_START);
 
-/* The answers owed to the channel manager about the reservations it handed over:
-   OK_CANCEL 0 accepted (RESID_VALUE the reservation made of it), 1 refused (COMMENT_
-   says why). */
-create table JOR_HT_RESERVATION_TL_LOG (
-    ID D_ID not null constraint PK_JOR_HT_RESERV_TL_LOG primary key,
-    UNIQUEID varchar(100) not null,
-    CREATEDATETIME varchar(50),
-    LASTMODIFYDATETIME varchar(50),
-    RESSTATUS varchar(50),
-    OK_CANCEL smallint default 0 not null,
-    RESID_VALUE D_ID,
-    COMMENT_ varchar(1000)
-);
-create generator GEN_JOR_HT_RESERV_TL_LOG_ID;
+/* The answers owed to the channel manager about its reservations (JOR_HT_RESERVATION_TL_LOG)
+   are queued where the reservations are taken in. */
 
 set term ^ ;
-create trigger JOR_HT_RESERV_TL_LOG_BI for JOR_HT_RESERVATION_TL_LOG
-active before insert position 0
-as
-begin
-    if (new.ID is null) then
-        new.ID = gen_id(GEN_JOR_HT_RESERV_TL_LOG_ID, 1);
-end^
-
 create trigger DIC_TARIFF_PLAN_TL_LOG_BI for DIC_TARIFF_PLAN_TL_LOG
 active before insert position 0
 as

@@ -3,7 +3,6 @@
    by, the sums of its accommodations, and the procedures that compute, move, check and
    sum them. Money in ten-thousandths (D_MONEY); a sum the guest sees is rounded to the
    kopeck. */
-alter table JOR_HT_RESERVATION_DT add IS_TRAVELLINE smallint default 0;
 /* The guest's address as typed at the desk. */
 alter table DIC_CLIENT add ADDRESS varchar(1000);
 /* An organisation that may sell hotel stays besides our own, under the name the seller
@@ -38,21 +37,6 @@ create table JOR_HT_RES_DT_ADDKIDAGE (
 create index IDX_JOR_HT_RES_DT_ADDKIDAGE_HD on JOR_HT_RES_DT_ADDKIDAGE (HD_ID);
 create generator GEN_JOR_HT_RES_DT_ADDKIDAGE_ID;
 
-/* The price of a night in a room of category CATEG_ID by price type and settlement type
-   (0 the whole room, 1 a place): PRICE for the base places, PRICE_ADD_ADULT and
-   PRICE_ADD_KID for each adult and child on an additional bed. */
-create table DIC_ROOM_CAT_PRICE (
-    ID D_ID not null constraint PK_DIC_ROOM_CAT_PRICE primary key,
-    CATEG_ID D_ID not null constraint FK_DIC_ROOM_CAT_PRICE_CAT references DIC_ROOM_CAT (ID) on update cascade on delete cascade,
-    TYPE_PRICE_ID D_ID not null constraint FK_DIC_ROOM_CAT_PRICE_TP references DIC_TYPE_PRICE (ID) on update cascade,
-    TYPE_SETL_ID smallint default 0 not null,
-    PRICE D_MONEY default 0 not null,
-    PRICE_ADD_ADULT D_MONEY default 0 not null,
-    PRICE_ADD_KID D_MONEY default 0 not null,
-    constraint UQ_DIC_ROOM_CAT_PRICE unique (CATEG_ID, TYPE_PRICE_ID, TYPE_SETL_ID)
-);
-create generator GEN_DIC_ROOM_CAT_PRICE_ID;
-commit;
 
 set term ^ ;
 create trigger JOR_HT_RES_DT_ADDKIDAGE_BI for JOR_HT_RES_DT_ADDKIDAGE active before insert position 0
@@ -76,10 +60,54 @@ begin
     suspend;
 end^
 
+/* The price of a night D in a room of category CATEG_ID by price type TP_ID and
+   settlement type TS (0 the whole room, 1 a place), from the tariff plans: of the plans
+   of that price type begun by D whose days hold D's weekday and that price the category
+   so, the latest, a plan of chosen days before one of every day. PRICE for the base
+   places (a room by the least count of adults its price rows cover the line's adults
+   with, else its largest; a place by the kind of guest), PRICE_AA and PRICE_AK for each
+   adult and child on an additional place. No row when no plan prices it. */
+create procedure HT_ROOM_NIGHT_PRICE (CATEG_ID bigint, TP_ID bigint, TS smallint, D date, ADULTS integer)
+returns (PRICE D_MONEY, PRICE_AA D_MONEY, PRICE_AK D_MONEY)
+as
+declare variable DT_ID bigint;
+declare variable BIT_ integer;
+begin
+    BIT_ = bin_shl(1, mod(extract(weekday from D) + 6, 7));
+    DT_ID = null;
+    select first 1 T.ID from DIC_TARIFF_PLAN P join DIC_TARIFF_PLAN_DT T on T.HD_ID = P.ID
+     where P.PRICE_ID = :TP_ID and P.DATE_ST <= :D and bin_and(P.DAYS_OF_WEEK, :BIT_) <> 0 and T.CATEG_ID = :CATEG_ID
+       and exists(select 1 from DIC_TARIFF_PLAN_DT1 R where R.HD_ID = T.ID and R.TYPE_SETL_ID = :TS
+                   and (:TS = 0 or R.TYPE_PLACE_ID = 0))
+     order by P.DATE_ST desc, iif(P.DAYS_OF_WEEK = 127, 1, 0), P.ID desc
+      into :DT_ID;
+    if (DT_ID is null) then
+        exit;
+    PRICE = null;
+    if (TS = 0) then
+    begin
+        select first 1 PRICE from DIC_TARIFF_PLAN_DT1 where HD_ID = :DT_ID and TYPE_SETL_ID = 0
+           and CNT_ADULT >= coalesce(:ADULTS, 0) order by CNT_ADULT, ID into :PRICE;
+        if (PRICE is null) then
+            select first 1 PRICE from DIC_TARIFF_PLAN_DT1 where HD_ID = :DT_ID and TYPE_SETL_ID = 0
+             order by CNT_ADULT desc, ID into :PRICE;
+    end
+    else
+        select first 1 PRICE from DIC_TARIFF_PLAN_DT1 where HD_ID = :DT_ID and TYPE_SETL_ID = 1 and TYPE_PLACE_ID = 0
+         order by iif(TYPE_CLIENT_ID = iif(coalesce(:ADULTS, 0) > 0, 0, 1), 0, 1), ID into :PRICE;
+    PRICE_AA = 0;
+    PRICE_AK = 0;
+    select first 1 PRICE from DIC_TARIFF_PLAN_DT1 where HD_ID = :DT_ID and TYPE_SETL_ID = 1 and TYPE_PLACE_ID = 1
+       and TYPE_CLIENT_ID = 0 order by ID into :PRICE_AA;
+    select first 1 PRICE from DIC_TARIFF_PLAN_DT1 where HD_ID = :DT_ID and TYPE_SETL_ID = 1 and TYPE_PLACE_ID = 1
+       and TYPE_CLIENT_ID = 1 order by ID into :PRICE_AK;
+    suspend;
+end^
+
 /* Computes the sums of every accommodation of the line that ACC_ID belongs to: nights
-   (calendar days from arrival to departure, at least one) times the night's price of the
-   room's category for the line's price type and settlement type, the line's additional
-   persons at their prices; the sale's percent off, rounded to the kopeck; the tourist fee
+   (calendar days from arrival to departure, at least one), each at the night's price of
+   the room's category for the line's price type and settlement type by the tariff plans,
+   the line's additional persons at their prices; the sale's percent off, rounded to the kopeck; the tourist fee
    of the visit type (a percent of what is due, or a sum per night and, when the visit
    counts persons, per person). A sum set by hand stays. Raises when the room has no
    price, or the persons do not fit the room's category. */
@@ -93,6 +121,7 @@ declare variable D2 timestamp;
 declare variable TS smallint;
 declare variable HAND smallint;
 declare variable NIGHTS integer;
+declare variable N integer;
 declare variable CATEG_ID bigint;
 declare variable MAX_BASE integer;
 declare variable MAX_ADD integer;
@@ -144,13 +173,19 @@ begin
             MAX_BASE = 1;
         if (ADULTS + KIDS > MAX_BASE or ADD_ADULTS + ADD_KIDS > MAX_ADD) then
             exception RAISE$ERROR 'httoomanypersons';
-        PRICE = null;
-        select PRICE, PRICE_ADD_ADULT, PRICE_ADD_KID from DIC_ROOM_CAT_PRICE
-         where CATEG_ID = :CATEG_ID and TYPE_PRICE_ID = :TP_ID and TYPE_SETL_ID = :TS
-          into :PRICE, :PRICE_AA, :PRICE_AK;
-        if (PRICE is null) then
-            exception RAISE$ERROR 'httpnotexist';
-        BASE_ = NIGHTS * (PRICE + ADD_ADULTS * PRICE_AA + ADD_KIDS * PRICE_AK);
+        BASE_ = 0;
+        N = 0;
+        while (N < NIGHTS) do
+        begin
+            PRICE = null;
+            select PRICE, PRICE_AA, PRICE_AK
+              from HT_ROOM_NIGHT_PRICE(:CATEG_ID, :TP_ID, :TS, cast(:D1 as date) + :N, :ADULTS)
+              into :PRICE, :PRICE_AA, :PRICE_AK;
+            if (PRICE is null) then
+                exception RAISE$ERROR 'httpnotexist';
+            BASE_ = BASE_ + PRICE + ADD_ADULTS * PRICE_AA + ADD_KIDS * PRICE_AK;
+            N = N + 1;
+        end
         SALE_ = round(BASE_ * PCT / 100, 2);
         if (HAND = 0) then
             DUE = BASE_ - SALE_;
@@ -166,16 +201,18 @@ begin
     end
 end^
 
-/* The price types a room can be let by on a day: those its category has a price for in
-   the settlement type. */
+/* The price types a room can be let by on a day: those of the tariff plans that price
+   its category on that day in the settlement type. */
 create procedure GET_HT_PRICE_TYPE_LIST (RID bigint, DATE_ timestamp, TS smallint)
 returns (ID bigint, NAME varchar(250))
 as
+declare variable C bigint;
 begin
-    for select TP.ID, TP.NAME from DIC_ROOMS_FUND R
-          join DIC_ROOM_CAT_PRICE P on P.CATEG_ID = R.CATEG_ID and P.TYPE_SETL_ID = coalesce(:TS, 0)
-          join DIC_TYPE_PRICE TP on TP.ID = P.TYPE_PRICE_ID
-         where R.ID = :RID order by TP.NAME, TP.ID into :ID, :NAME do
+    select CATEG_ID from DIC_ROOMS_FUND where ID = :RID into :C;
+    for select TP.ID, TP.NAME from DIC_TYPE_PRICE TP
+         where exists(select 1 from HT_ROOM_NIGHT_PRICE(:C, TP.ID, coalesce(:TS, 0),
+                                                        cast(coalesce(:DATE_, current_timestamp) as date), 1))
+         order by TP.NAME, TP.ID into :ID, :NAME do
         suspend;
 end^
 

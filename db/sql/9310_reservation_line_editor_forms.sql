@@ -46,6 +46,10 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT)
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT)
     select 'fJOR_HT_RESERVATION_DT_EDITOR', 'frCarNumber', SQL_TYPE, SQL_TEXT from SYS_SQL
      where FORM_NAME = 'fDIC_CLIENT_EDITOR' and QUERY_NAME = 'frCarNumbers';
+/* The services a booking of the channel manager brought, of the line's room and of the
+   whole booking. */
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_HT_RESERVATION_DT_EDITOR', 'frTravelLineServices', 1,
+'select NAME, SUM_, QUANTITY, DATE_FROM, DURATION, IS_GROUP, TEXT_ from Z$TRAVEL_LINE_SERVICE_S(:HD_ID, :RESERV_ID) order by IS_GROUP, ID');
 commit;
 execute procedure LNG_TEXT_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'fJOR_HT_RESERVATION_DT_EDITOR', 'Бронювання', 'Reservation');
 execute procedure LNG_TEXT_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'tsGeneral', 'Загальні', 'General');

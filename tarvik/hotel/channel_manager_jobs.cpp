@@ -3,11 +3,17 @@
 #include "common/options/stored_password.h"
 #include "common/sql/sql_helpers.h"
 
+#include "common/fbsql/error.h"
+#include "common/fbsql/transaction.h"
+
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
+#include <QSet>
 
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
 namespace tarvik::hotel {
 
@@ -324,6 +330,312 @@ void TTravelLineDB::SendReservResult(fbsql::Connection& db)
     TTravelLineErrorType error{};
     if (client->NotifReportRQRequest(list, error))
         DBExecValue(db, QStringLiteral("delete from JOR_HT_RESERVATION_TL_LOG where ID <= :ID"), {id64(maxId)});
+}
+
+namespace {
+
+QVariant moneyValue(Money m)
+{
+    return static_cast<double>(m) / 10000.0;
+}
+
+QVariant idOrNull(qlonglong v)
+{
+    return v > 0 ? id64(v) : QVariant();
+}
+
+// A date-time of the channel manager's answer: one with a zone is taken as UTC, one
+// without as it stands; empty gives Null; anything else cannot be read.
+QVariant channelDateTime(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    QDateTime dt;
+    if (t.size() == 10) {
+        const QDate d = QDate::fromString(t, Qt::ISODate);
+        if (d.isValid())
+            dt = QDateTime(d, QTime(0, 0));
+    } else {
+        dt = QDateTime::fromString(t, Qt::ISODateWithMs);
+    }
+    if (!dt.isValid())
+        throw std::runtime_error(("not a date and time: " + t).toStdString());
+    if (dt.timeSpec() != Qt::LocalTime) {
+        const QDateTime utc = dt.toUTC();
+        dt = QDateTime(utc.date(), utc.time());
+    }
+    return dt;
+}
+
+QString exceptionText(const std::exception& e)
+{
+    if (const auto* fb = dynamic_cast<const fbsql::Error*>(&e))
+        return fb->text();
+    return QString::fromUtf8(e.what());
+}
+
+} // namespace
+
+QString TTravelLineDB::GuestShortName(const QString& Surname, const QString& GivenName, const QString& MiddleName)
+{
+    // The answer gives an empty middle name as a blank: names are read without the blanks
+    // around them.
+    QString name = Surname.trimmed();
+    for (const QString& other : {GivenName.trimmed(), MiddleName.trimmed()})
+        if (!other.isEmpty())
+            name += QLatin1Char(' ') + other.left(1) + QLatin1Char('.');
+    return name;
+}
+
+qlonglong TTravelLineDB::FindOrCreateGuestClient(fbsql::Connection& db, const QString& Surname,
+                                                 const QString& GivenName, const QString& MiddleName,
+                                                 const QString& Telephone, const QString& Email,
+                                                 fbsql::Transaction* tr)
+{
+    qlonglong id = -1;
+    const QVariant byPhone = DBExecValue(
+        db, QStringLiteral("select first 1 1 from CFG_GLOBAL_OPTIONS O where O.TL_IDENTIFY_CLIENT_BY_PHONE = 1"), {},
+        tr);
+    if (!byPhone.isNull() && byPhone.isValid() && !Telephone.trimmed().isEmpty()) {
+        const QVariant found =
+            DBExecValue(db,
+                        QStringLiteral("select first 1 P.CLIENT_ID from DIC_PHONE P  where coalesce(P.COD_TEL, '') || "
+                                       "coalesce(P.NUM_TEL, '') = trim(:PHONE) and P.CLIENT_ID is not null"),
+                        {Telephone}, tr);
+        id = found.isNull() || !found.isValid() ? -1 : found.toLongLong();
+    }
+    if (id <= 0) {
+        id = DBGenID(db, QStringLiteral("GEN_DIC_CLIENT_ID"));
+        DBExecValue(db,
+                    QStringLiteral("execute procedure TRAVEL_LINE_CREATE_CLIENT(:ID, :CODE_NAME, :CLIENT_SURNAME, "
+                                   ":CLIENT_NAME, :CLIENT_SEC_NAME, :PHONE, :EMAIL, 0)"),
+                    {id64(id), GuestShortName(Surname, GivenName, MiddleName), Surname.trimmed(), GivenName.trimmed(),
+                     MiddleName.trimmed(), Telephone.trimmed(), Email},
+                    tr);
+    }
+    return id;
+}
+
+void TTravelLineDB::SendReservationSmsNotices(fbsql::Connection& db, qlonglong HD_ID, const ReservNotice& notice)
+{
+    if (!notice)
+        return;
+    TResults lines;
+    DBSelectRows(db, QStringLiteral("select ID, CLIENT_ID from JOR_HT_RESERVATION_DT RD where RD.HD_ID = :ID"),
+                 {id64(HD_ID)}, lines);
+    for (const QVariantList& line : lines) {
+        try {
+            notice(db, line[0].toLongLong(), line[1].toLongLong());
+        } catch (...) {
+            // A message that cannot go out never stops the import.
+        }
+    }
+}
+
+namespace {
+
+struct ImportedReserv {
+    qlonglong hdId = 0;
+    bool placed = true;
+};
+
+// One booking in the transaction given; the reservation's id and whether every room was
+// placed.
+ImportedReserv importReserv(fbsql::Connection& db, fbsql::Transaction& tr, THotelReservation& r,
+                            qlonglong employeeId, const QVariant& folder)
+{
+    ImportedReserv out;
+    const QVariant existing =
+        DBExecValue(db, QStringLiteral("select ID from Z$HT_CHESS_TL_FIND_ID(:UNIQUEID)"), {r.UniqueID}, &tr);
+    if (r.BookingChannel.isEmpty())
+        r.BookingChannel = QStringLiteral("travelline");
+    const Money amount = r.GetSumAmount();
+    if (r.GuaranteeCode.isEmpty() && amount > 0)
+        r.GuaranteeCode = QStringLiteral("prepay");
+    const QVariant agent =
+        DBExecValue(db, QStringLiteral("select ID from TRAVEL_LINE_CREATE_AGENT(:NAME)"), {r.BookingChannel}, &tr);
+    const bool isNew = existing.isNull() || !existing.isValid() || existing.toLongLong() == 0;
+    QString num;
+    qlonglong clientId = 0;
+    if (isNew) {
+        out.hdId = DBGenID(db, QStringLiteral("GEN_JOR_HT_RESERVATION_ID"));
+        num = DBSelectString(db, QStringLiteral("select NUMBER from GET_NUMBER(null, null, 'JOR_HT_RESERVATION')"),
+                             {}, &tr);
+        clientId = TTravelLineDB::FindOrCreateGuestClient(db, r.Surname, r.GivenName, r.MiddleName, r.Telephone,
+                                                          r.Email, &tr);
+        DBExecValue(db,
+                    QStringLiteral("execute procedure Z$HT_CHESS_TL_I(:HD_ID, :CLIENT_ID, :NUM, :GRP_ID, "
+                                   ":CREATEDATETIME, :LASTMODIFYDATETIME, :RESSTATUS, :GUARANTEEPAYMENTTYPE, :AMOUNT, "
+                                   ":GUARANTEECODE, :BOOKINGCHANNEL, :UNIQUEID, :UNIQUEID_EX, :CONTEXT_ID, 1, "
+                                   ":AGENT_ID)"),
+                    {id64(out.hdId), id64(clientId), num, folder, r.CreateDateTime, r.LastModifyDateTime, r.ResStatus,
+                     r.GuaranteePaymentType, moneyValue(amount), r.GuaranteeCode, r.BookingChannel, r.UniqueID,
+                     r.UniqueIDEx, r.ID_Context, agent},
+                    &tr);
+    } else {
+        out.hdId = existing.toLongLong();
+        num = DBSelectString(db, QStringLiteral("select NUM from JOR_HT_RESERVATION where ID = :ID"), {id64(out.hdId)},
+                             &tr);
+        clientId = DBExecValue(db, QStringLiteral("select CLIENT_ID from JOR_HT_RESERVATION where ID = :ID"),
+                               {id64(out.hdId)}, &tr)
+                       .toLongLong();
+        DBExecValue(db,
+                    QStringLiteral("execute procedure TRAVEL_LINE_CREATE_CLIENT(null, null, null, null, null, :PHONE, "
+                                   ":EMAIL, 1, :RESERV_ID)"),
+                    {r.Telephone, r.Email, id64(out.hdId)}, &tr);
+        DBExecValue(db,
+                    QStringLiteral("execute procedure Z$HT_CHESS_TL_I(:HD_ID, null, null, null, :CREATEDATETIME, "
+                                   ":LASTMODIFYDATETIME, :RESSTATUS, :GUARANTEEPAYMENTTYPE, :AMOUNT, :GUARANTEECODE, "
+                                   ":BOOKINGCHANNEL, :UNIQUEID, :UNIQUEID_EX, :CONTEXT_ID, 0)"),
+                    {id64(out.hdId), r.CreateDateTime, r.LastModifyDateTime, r.ResStatus, r.GuaranteePaymentType,
+                     moneyValue(amount), r.GuaranteeCode, r.BookingChannel, r.UniqueID, r.UniqueIDEx, r.ID_Context},
+                    &tr);
+        DBExecValue(db, QStringLiteral("delete from JOR_HT_RESERVATION_TLS where HD_ID = :HD_ID"), {id64(out.hdId)},
+                    &tr);
+    }
+
+    for (const TServiceRS& s : r.ServiceRSList)
+        DBExecValue(db,
+                    QStringLiteral("execute procedure TRAVEL_LINE_CREATE_SERVICE(:HD_ID, :INDEXNUMBER, :DATE_FROM, "
+                                   ":QUANTITY, :DURATION, :NAME, :TEXT, :SUM_)"),
+                    {id64(out.hdId), s.IndexNumber, channelDateTime(s.DateFrom), s.Quantity, s.Duration, s.Name,
+                     s.Text, moneyValue(s.GetSum())},
+                    &tr);
+
+    // The lines of rooms the channel no longer books.
+    QSet<QString> sent;
+    for (const TReservRoomStay& stay : r.ReservRoomStayList)
+        sent.insert(stay.IndexNumber);
+    TResults channelLines;
+    DBSelectRows(db,
+                 QStringLiteral("select TL.ID, TL.INDEXNUMBER from JOR_HT_RESERVATION_DT_TL TL, JOR_HT_RESERVATION_DT "
+                                "DT, JOR_HT_RESERVATION H where H.ID = :RESERV_ID and DT.HD_ID = H.ID and DT.ID = TL.ID"),
+                 {id64(out.hdId)}, channelLines, &tr);
+    for (const QVariantList& line : channelLines)
+        if (!sent.contains(line[1].toString()))
+            DBExecValue(db,
+                        QStringLiteral("delete from JOR_HT_RESERVATION_DT DT where DT.HD_ID = :RESERV_ID and "
+                                       "exists(select first 1 1 from JOR_HT_RESERVATION_DT_TL TL where TL.ID = DT.ID "
+                                       "and TL.INDEXNUMBER = :INDEXNUMBER)"),
+                        {id64(out.hdId), line[1].toString()}, &tr);
+
+    for (const TReservRoomStay& stay : r.ReservRoomStayList) {
+        const QVariant start = channelDateTime(stay.Start);
+        const QVariant stop = channelDateTime(stay.End_);
+        QVariant room;
+        const QVariant lineExists =
+            DBExecValue(db,
+                        QStringLiteral(" select first 1 1 from JOR_HT_RESERVATION_DT DT, JOR_HT_RESERVATION_DT_TL TL "
+                                       "where DT.HD_ID = :HD_ID and DT.ID = TL.ID and TL.INDEXNUMBER = :INDEXNUMBER"),
+                        {id64(out.hdId), stay.IndexNumber}, &tr);
+        const bool exists = !lineExists.isNull() && lineExists.isValid() && lineExists.toInt() == 1;
+        if (isNew || !exists)
+            room = DBExecValue(db,
+                               QStringLiteral("select ROOM_ID from TRAVEL_LINE_GET_FREE_ROOM(:ROOMTYPECODE, "
+                                              ":DATE_START, :DATE_STOP)"),
+                               {stay.RoomTypeCode, start, stop}, &tr);
+        const bool noRoom = room.isNull() || !room.isValid();
+        if (noRoom && isNew) {
+            out.placed = false;
+            DBExecValue(db, QStringLiteral("delete from JOR_HT_RESERVATION where ID = :ID"), {id64(out.hdId)}, &tr);
+            DBExecValue(db, QStringLiteral("delete from JOR_CHECKBOARD_MESSAGES where ADDITIONAL_ID = :ID"),
+                        {id64(out.hdId)}, &tr);
+            break;
+        }
+        const Money stayAmount = stay.GetAmountSum();
+        DBExecValue(db,
+                    QStringLiteral("execute procedure Z$HT_CHESS_TL_DT_I(:HD_ID, :TIME_START, :TIME_STOP, :ROOM_ID, "
+                                   ":CLIENT_ID, :EMPLOYEE_ID, :CNT, :SUMM, :INDEXNUMBER, :IS_OLD, :CNT_ADULT, "
+                                   ":CNT_KID, :CNT_ADD_ADULT, :CNT_ADD_KID, :CNT_KID_F, :DESCR, :STATUS, "
+                                   ":AMOUNTAFTERTAX, :ROOMTYPECODE, :ACCOM_AMOUNT_SUM)"),
+                    {id64(out.hdId), start, stop, noRoom ? QVariant() : id64(room.toLongLong()), idOrNull(clientId),
+                     idOrNull(employeeId), stay.Duration, moneyValue(stayAmount), stay.IndexNumber, isNew ? 0 : 1,
+                     stay.GetAdultMainCnt(), stay.GetChildMainCnt(), stay.GetAdultAddCnt(), stay.GetChildAddCnt(),
+                     stay.GetChildFreeCnt(), r.Comment, r.ResStatus, moneyValue(stayAmount), stay.RoomTypeCode,
+                     moneyValue(stayAmount)},
+                    &tr);
+        DBExecValue(db,
+                    QStringLiteral("execute procedure TRAVEL_LINE_LOG_MESSAGE(:NUM, :DATE_FROM, :DATE_TO, :ROOM_ID, "
+                                   ":RESERV_ID, :INDEX_NUM)"),
+                    {num, start, stop, noRoom ? QVariant() : id64(room.toLongLong()), id64(out.hdId),
+                     stay.IndexNumber},
+                    &tr);
+    }
+
+    if (out.placed && amount > 0 && isNew)
+        DBExecValue(db, QStringLiteral("execute procedure TRAVEL_LINE_CREATE_PAYMENT(:PAY_SUM, :CLIENT_ID, :RESERV_ID)"),
+                    {moneyValue(amount), id64(clientId), id64(out.hdId)}, &tr);
+
+    if (out.placed)
+        DBExecValue(db,
+                    QStringLiteral("execute procedure TRAVEL_LINE_LOG_RESERV(:UNIQUEID, :COMMENT_, :OK_CANCEL, "
+                                   ":CREATEDATETIME, :RESSTATUS, :LASTMODIFYDATETIME, :RESID_VALUE)"),
+                    {r.UniqueID, QString(), 0, r.CreateDateTime, QStringLiteral("Reserved"), r.LastModifyDateTime,
+                     QString::number(out.hdId)},
+                    &tr);
+    return out;
+}
+
+void refuse(fbsql::Connection& db, const THotelReservation& r, fbsql::Transaction* tr)
+{
+    DBExecValue(db,
+                QStringLiteral("execute procedure TRAVEL_LINE_LOG_RESERV(:UNIQUEID, :COMMENT_, :OK_CANCEL, "
+                               ":CREATEDATETIME, :RESSTATUS, :LASTMODIFYDATETIME)"),
+                {r.UniqueID, QStringLiteral("no free rooms"), 1, r.CreateDateTime, QStringLiteral("Requestdenied"),
+                 r.LastModifyDateTime},
+                tr);
+    DBExecValue(db, QStringLiteral("execute procedure TRAVEL_LINE_LOG_MESSAGE_ERR(:UNIQUE_ID)"), {r.UniqueID}, tr);
+}
+
+} // namespace
+
+void TTravelLineDB::LoadNewReservs(fbsql::Connection& db, qlonglong EmployeeID, qlonglong WS_ID,
+                                   const ReservNotice& notice)
+{
+    auto client = CreateTravelLine(db);
+    TTravelLineErrorType error = TTravelLineErrorType::erUnknown;
+    std::unique_ptr<TResRetrieveRS> answer;
+    try {
+        answer = client->HotelReadReservationRQ(error);
+    } catch (const std::exception&) {
+        answer.reset();
+    }
+    if (error != TTravelLineErrorType::erNoError || !answer || answer->HotelReservationList.empty())
+        return;
+    const QString folderText =
+        DBSelectString(db, QStringLiteral("select RESULT from WS_OPTION_GET('DEF_PATH_RESERVATION', :WS_ID)"),
+                       {id64(WS_ID)})
+            .trimmed();
+    bool folderOk = false;
+    const qlonglong folderId = folderText.toLongLong(&folderOk);
+    const QVariant folder = folderOk && folderId > 0 ? id64(folderId) : QVariant();
+
+    for (THotelReservation& r : answer->HotelReservationList) {
+        // The whole booking or nothing of it: a booking that stops half-way would leave a
+        // reservation the channel manager was never told about.
+        ImportedReserv done;
+        try {
+            fbsql::Transaction tr(db, fbsql::TransactionSet::Write);
+            done = importReserv(db, tr, r, EmployeeID, folder);
+            if (done.placed) {
+                tr.commit();
+            } else {
+                // Withdrawn whole, its new guest too.
+                tr.rollback();
+                refuse(db, r, nullptr);
+            }
+        } catch (const std::exception& e) {
+            const QString text = exceptionText(e);
+            DBExecValue(db, QStringLiteral("delete from JOR_HT_RESERVATION_TL_LOG where UNIQUEID = :UNIQUEID"),
+                        {r.UniqueID});
+            refuse(db, r, nullptr);
+            client->LogError(text);
+            throw std::runtime_error(text.toStdString());
+        }
+        if (done.placed)
+            SendReservationSmsNotices(db, done.hdId, notice);
+    }
 }
 
 } // namespace tarvik::hotel

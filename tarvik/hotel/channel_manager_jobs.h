@@ -15,6 +15,7 @@
 
 namespace fbsql {
 class Connection;
+class Transaction;
 }
 
 namespace tarvik::hotel {
@@ -73,6 +74,28 @@ public:
     // Answers the channel manager about the reservations handed over
     // (JOR_HT_RESERVATION_TL_LOG); the rows stay when the answer was not confirmed.
     static void SendReservResult(fbsql::Connection& db);
+
+    // Tells the guest of a reservation line about the reservation (a text message).
+    using ReservNotice = std::function<void(fbsql::Connection& db, qlonglong lineId, qlonglong clientId)>;
+
+    // Takes the bookings the channel manager holds into reservations: each booking in one
+    // transaction of its own, as a new reservation in the folder of new reservations of
+    // workstation WS_ID (DEF_PATH_RESERVATION) or as the changes of the one imported
+    // before under its id, and queues the answer about it. A new booking of which a room
+    // finds no free room is refused ("no free rooms") and leaves nothing behind. A booking
+    // that raises leaves nothing of it either: it is refused, the error is logged and
+    // raised again, and the bookings after it wait for the next call.
+    static void LoadNewReservs(fbsql::Connection& db, qlonglong EmployeeID, qlonglong WS_ID = 0,
+                               const ReservNotice& notice = {});
+    // The client a booking's guest is: the client of that phone when clients are known by
+    // their phone (TL_IDENTIFY_CLIENT_BY_PHONE), else a new one.
+    static qlonglong FindOrCreateGuestClient(fbsql::Connection& db, const QString& Surname, const QString& GivenName,
+                                             const QString& MiddleName, const QString& Telephone, const QString& Email,
+                                             fbsql::Transaction* tr = nullptr);
+    // The short name of a guest: the surname and the initials of the other names.
+    static QString GuestShortName(const QString& Surname, const QString& GivenName, const QString& MiddleName);
+    // The notice for every line of the reservation; a line whose notice fails is passed by.
+    static void SendReservationSmsNotices(fbsql::Connection& db, qlonglong HD_ID, const ReservNotice& notice);
 };
 
 } // namespace tarvik::hotel

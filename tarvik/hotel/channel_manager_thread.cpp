@@ -4,6 +4,7 @@
 #include "tarvik/core/outside_threads.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/hotel/channel_manager_jobs.h"
+#include "tarvik/hotel/guest_history.h"
 
 #include "common/options/option_manager.h"
 #include "common/options/stored_password.h"
@@ -51,6 +52,14 @@ TTravelLineExchange::TTravelLineExchange(TTravelLineThreadSettings settings, std
 std::vector<TTravelLineExchange::Job> TTravelLineExchange::DefaultJobs()
 {
     return {
+        [](fbsql::Connection& db, const TTravelLineThreadSettings& s) {
+            TTravelLineDB::ReservNotice notice;
+            if (s.SmsNotices)
+                notice = [](fbsql::Connection& c, qlonglong line, qlonglong client) {
+                    tarvik::THotelFunctions::SendReservToSms(line, client, c, nullptr, true);
+                };
+            TTravelLineDB::LoadNewReservs(db, s.EmployeeID, s.WS_ID, notice);
+        },
         [](fbsql::Connection& db, const TTravelLineThreadSettings&) { TTravelLineDB::SendReservResult(db); },
         [](fbsql::Connection& db, const TTravelLineThreadSettings& s) { TTravelLineDB::SendAvailables(db, s.WS_ID); },
         [](fbsql::Connection& db, const TTravelLineThreadSettings&) { TTravelLineDB::SendTarrifsPrices(db); },
@@ -104,6 +113,11 @@ bool TravelLineThreadSettingsOfSession(TTravelLineThreadSettings& settings)
     settings.EmployeeID = employee.toLongLong();
     settings.WS_ID = sources.wsOptions->WS_ID();
     settings.Interval = 120;
+    const auto on = [](const char* name) {
+        const QString t = WsOption(QLatin1String(name)).toString().trimmed();
+        return t == QLatin1String("1") || t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    };
+    settings.SmsNotices = on("HT_SEND_SMS_RESERV") && on("HT_SMS_TRAVELLINE_SEND");
     // Read now, by the session that has the right to it; a session without that right
     // leaves it empty and the channel manager refuses the requests.
     settings.Pass.clear();

@@ -1,7 +1,7 @@
 #pragma once
 // The unattended exchange with the channel manager: on a connection of its own the thread
-// runs the send jobs in a fixed order, closes the connection and waits its interval, until
-// it is asked to stop. Stopping is noticed after each job and within each second of a
+// imports the bookings and runs the send jobs in a fixed order, closes the connection and
+// waits its interval, until it is asked to stop. Stopping is noticed after each job and within each second of a
 // wait. A job that raises ends its cycle (the connection is closed, the interval wait is
 // skipped) and, after a pause of a second, the next cycle begins.
 #include "common/fbsql/connection.h"
@@ -21,6 +21,7 @@ struct TTravelLineThreadSettings {
     qlonglong WS_ID = 0;         // this workstation
     int Interval = 120;          // seconds between two cycles
     QString Pass;                // the channel manager's password, read by the session
+    bool SmsNotices = false;     // guests of imported bookings are told by a text message
 };
 
 class TTravelLineExchange {
@@ -28,7 +29,8 @@ public:
     using Job = std::function<void(fbsql::Connection& db, const TTravelLineThreadSettings& settings)>;
 
     explicit TTravelLineExchange(TTravelLineThreadSettings settings, std::vector<Job> jobs = DefaultJobs());
-    // The send jobs in their order: the reservation answers, the free rooms, the prices.
+    // The jobs in their order: the bookings' import, the answers about them, the free
+    // rooms, the prices.
     static std::vector<Job> DefaultJobs();
     // Runs cycles until terminated() is true.
     void Execute(const std::function<bool()>& terminated);

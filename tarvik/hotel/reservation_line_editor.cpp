@@ -19,6 +19,7 @@
 #include "tarvik/hotel/hotel_cheque_lines.h"
 #include "tarvik/hotel/reservation_line_shared.h"
 #include "tarvik/hotel/reservation_payment.h"
+#include "tarvik/hotel/reservation_line_travel_line.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -87,18 +88,20 @@ TfJOR_HT_RESERVATION_DT_EDITOR::TfJOR_HT_RESERVATION_DT_EDITOR(QWidget* owner) :
     SetAnchors(pcGeneral, akLeft | akTop | akRight | akBottom);
     tsClient = page(pcGeneral, "tsClient", "Client");
     tsAdditional = page(pcGeneral, "tsAdditional", "Additional");
+    tsTravelLine = page(pcGeneral, "tsTravelLine", "TravelLine");
     tsAccom = page(pcReserv, "tsAccom", "Accomomodation");
     tsGuest = page(pcReserv, "tsGuest", "Guest");
     tsServices = page(pcReserv, "tsServices", "Services");
     tsChecks = page(pcReserv, "tsChecks", "Checks");
     tsPay = page(pcReserv, "tsPay", "Pay");
     tsGroups = page(pcReserv, "tsGroups", "For groups");
-    for (QWidget* w : {tsAccom, tsGuest, tsServices, tsChecks, tsPay, tsGroups, tsClient, tsAdditional})
+    for (QWidget* w : {tsAccom, tsGuest, tsServices, tsChecks, tsPay, tsGroups, tsClient, tsAdditional, tsTravelLine})
         w->resize(988, 588);
     buildClientPage();
     buildAdditionalPage();
     buildListPages();
     buildCardsPage();
+    travelLinePage = new TravelLineServicesPage(this);
 
     // Leaving the general page (or its client page) saves what was typed into the row, so
     // that the other pages see it.
@@ -561,6 +564,7 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::showLine()
             e->setValue(q->value(QLatin1String(f)).toInt());
     }
     LoadLineData();
+    travelLinePage->show();
     HotelManualChange = false;
     // The seller may change only while the line has no hotel cheque.
     cbSPD_ID->setEnabled(frJOR_HT_CHECKS->RecordCount() == 0);
@@ -717,6 +721,7 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::setUpFrames()
     chequeLines->setUpFrames(w);
     payments->setUpFrames(w);
     guestServices->setUpFrames(w);
+    travelLinePage->setUpFrames(w);
     Q_UNUSED(lineId);
 }
 
@@ -764,7 +769,7 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::LockClosedLine()
                 cw->setEnabled(false);
     };
     disableChildren(tsClient, btAutoPay);
-    for (QWidget* w : {tsAdditional, tsAccom, tsGuest, tsServices, tsGroups})
+    for (QWidget* w : {tsAdditional, tsTravelLine, tsAccom, tsGuest, tsServices, tsGroups})
         disableChildren(w, nullptr);
 }
 

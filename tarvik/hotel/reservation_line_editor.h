@@ -38,6 +38,7 @@ class TUDBLookupCombo;
 class TfrData;
 class HotelChequeLines;
 class GuestServices;
+class TravelLineServicesPage;
 class HotelChequeCertificates;
 class ReservationPayments;
 
@@ -179,6 +180,7 @@ public:
     QTabWidget* pcGeneral = nullptr;
     QWidget* tsClient = nullptr;
     QWidget* tsAdditional = nullptr;
+    QWidget* tsTravelLine = nullptr;
     QWidget* tsAccom = nullptr;
     QWidget* tsGuest = nullptr;
     QWidget* tsServices = nullptr;
@@ -259,6 +261,7 @@ public:
     ReservationPayments* payments = nullptr;
     // The guest's restaurant cheques and table reservations of the "Services" page.
     GuestServices* guestServices = nullptr;
+    TravelLineServicesPage* travelLinePage = nullptr;
     // The completion certificates of the line's hotel cheques ("Checks" page).
     HotelChequeCertificates* certificates = nullptr;
     QGroupBox* rgAccomType = nullptr;

@@ -406,7 +406,7 @@ TEST_F(ReservationLineEditor, SettlingOnAPlaceAsksBeforeTheGuestsGoAndARoomWitho
             pressOk(ed);
         });
         // Without a place price the room stays.
-        sql(QStringLiteral("delete from DIC_ROOM_CAT_PRICE where TYPE_SETL_ID = 1"));
+        sql(QStringLiteral("delete from DIC_TARIFF_PLAN_DT1 where TYPE_SETL_ID = 1 and TYPE_PLACE_ID = 0"));
         sql(QStringLiteral("update JOR_HT_RESERVATION_DT set TYPE_SETL_ID = 0 where ID = 9363"));
         sql(QStringLiteral("update JOR_HT_ACCOM set TYPE_ID = 0 where HD_ID = 9363"));
         editLine(m, 9363, 9363, [&](Editor* ed) {
@@ -550,15 +550,16 @@ TEST_F(ReservationLineEditor, TheMoneyOfAStayWithASaleAndAPartPaymentShowsToTheK
     });
     EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
     EXPECT_TRUE(script.done());
-    // 3 nights x (1200.00 + 300.00) = 4500.00; 7.5 % = 337.50; due 4162.50; fee 1.5 % =
-    // 62.4375 -> 62.44; in all 4224.94; 1500.00 paid leaves 2724.94.
-    EXPECT_EQ(shown.value(QStringLiteral("lBaseSum_NTR")), QStringLiteral("4500.00"));
-    EXPECT_EQ(shown.value(QStringLiteral("lSale_NTR")), QStringLiteral("337.50"));
-    EXPECT_EQ(shown.value(QStringLiteral("lSum_NTR")), QStringLiteral("4162.50"));
-    EXPECT_EQ(shown.value(QStringLiteral("lAccomTT_NTR")), QStringLiteral("62.44"));
-    EXPECT_EQ(shown.value(QStringLiteral("lSumAll_NTR")), QStringLiteral("4224.94"));
+    // 3 nights x (1500.00 for two adults + 300.00) = 5400.00 by the demo's tariff plan;
+    // 7.5 % = 405.00; due 4995.00; fee 1.5 % = 74.925 -> 74.93; in all 5069.93; 1500.00
+    // paid leaves 3569.93.
+    EXPECT_EQ(shown.value(QStringLiteral("lBaseSum_NTR")), QStringLiteral("5400.00"));
+    EXPECT_EQ(shown.value(QStringLiteral("lSale_NTR")), QStringLiteral("405.00"));
+    EXPECT_EQ(shown.value(QStringLiteral("lSum_NTR")), QStringLiteral("4995.00"));
+    EXPECT_EQ(shown.value(QStringLiteral("lAccomTT_NTR")), QStringLiteral("74.93"));
+    EXPECT_EQ(shown.value(QStringLiteral("lSumAll_NTR")), QStringLiteral("5069.93"));
     EXPECT_EQ(shown.value(QStringLiteral("lPayedSum_NTR")), QStringLiteral("1500.00"));
-    EXPECT_EQ(shown.value(QStringLiteral("lNotPayedSum_NTR")), QStringLiteral("2724.94"));
+    EXPECT_EQ(shown.value(QStringLiteral("lNotPayedSum_NTR")), QStringLiteral("3569.93"));
     EXPECT_EQ(shown.value(QStringLiteral("unpaidRed")), QStringLiteral("1"));
     EXPECT_EQ(sql(QStringLiteral("select SALE_ID from JOR_HT_RESERVATION_DT where ID = 9368")).value(0).toLongLong(),
               9368);

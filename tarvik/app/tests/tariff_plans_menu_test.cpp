@@ -120,7 +120,7 @@ TEST_F(TariffPlansMenu, TheDemoPlanShowsItsCategoriesAndPricesAndANewPlanKeepsTh
     EXPECT_EQ(seen.mainDays, QStringLiteral("Пн-Нд"));
     EXPECT_EQ(seen.weekendDays, QStringLiteral("Сб,Нд"));
     EXPECT_EQ(seen.categories, (QStringList{QStringLiteral("Люкс"), QStringLiteral("Стандарт")}));
-    EXPECT_EQ(seen.prices.size(), 3);
+    EXPECT_EQ(seen.prices.size(), 5) << "the room by one and two adults, the place and the additional adult and child";
     EXPECT_TRUE(seen.newDateIsToday);
     EXPECT_EQ(seen.newPriceList, firstPriceList);
     EXPECT_EQ(seen.newMask, 17);

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <tuple>
+#include <vector>
 
 inline void PrintTo(const QString& s, std::ostream* os)
 {
@@ -30,8 +32,8 @@ protected:
         m_c = std::make_unique<fbsql::Connection>(m_db.embeddedParams());
         m_c->open();
         // A stay of three nights (1 March 14:00 to 4 March 12:00) of two adults and one on
-        // an additional bed in the standard room 102 by the retail price (1200.00 a night,
-        // 300.00 the additional adult), with a sale of 7.5 % and a visit whose tourist fee
+        // an additional bed in the standard room 102 by the retail price of the demo's tariff
+        // plan (1500.00 a night for two adults, 300.00 the additional adult), with a sale of 7.5 % and a visit whose tourist fee
         // is 1.5 % of what is due.
         exec("insert into DIC_CLIENT (ID, CODE_NAME, SURNAME, CREDIT_LIMIT) values (9301, 'Гість 9301', 'Гість', 500)");
         exec("insert into DIC_SALES (ID, GRP_ID, NAME, SALE_TYPE_ID, DATE_START, DATE_STOP, IS_ACTIVE) values "
@@ -71,14 +73,14 @@ protected:
 TEST_F(ReservationLineDatabase, AStayOfThreeNightsWithASaleATouristFeeAndAPartPaymentIsSummedToTheKopeck)
 {
     exec("execute procedure HT_ACCOM_CALC_EX(9301)");
-    // 3 x (1200.00 + 300.00) = 4500.00; 7.5 % off = 337.50; due 4162.50; fee 1.5 % of it
-    // = 62.4375, 62.44.
+    // 3 x (1500.00 + 300.00) = 5400.00; 7.5 % off = 405.00; due 4995.00; fee 1.5 % of it
+    // = 74.925, 74.93.
     QVariantList sums = row("select SUM_, SUM_SALE, SUM_BASE, SUM_TT, CNT from Z$JOR_HT_RESERVATION_DT_SUM(9301)");
     ASSERT_EQ(sums.size(), 5);
-    EXPECT_EQ(money(sums[0]), QStringLiteral("4162.50"));
-    EXPECT_EQ(money(sums[1]), QStringLiteral("337.50"));
-    EXPECT_EQ(money(sums[2]), QStringLiteral("4500.00"));
-    EXPECT_EQ(money(sums[3]), QStringLiteral("62.44"));
+    EXPECT_EQ(money(sums[0]), QStringLiteral("4995.00"));
+    EXPECT_EQ(money(sums[1]), QStringLiteral("405.00"));
+    EXPECT_EQ(money(sums[2]), QStringLiteral("5400.00"));
+    EXPECT_EQ(money(sums[3]), QStringLiteral("74.93"));
     EXPECT_EQ(sums[4].toInt(), 3);
 
     // 1500.00 paid in cash for the line's hotel cheque, 100.00 of it given back.
@@ -94,7 +96,7 @@ TEST_F(ReservationLineDatabase, AStayOfThreeNightsWithASaleATouristFeeAndAPartPa
     exec("insert into JOR_CASH_DT (ID, HD_ID, DOC_TYPE, DOC_ID, SUM_ROW) values (9303, 9301, 0, 9301, 77)");
     EXPECT_EQ(money(row("select sum(PAYED_SUM) from Z$JOR_HT_RESERVATION_DT_PAYS_S(9301)").value(0)),
               QStringLiteral("1500.00"));
-    EXPECT_EQ(money(row("select SUM_BASE from HOTEL_GET_GROUP_SUM(9301, 1)").value(0)), QStringLiteral("4500.00"));
+    EXPECT_EQ(money(row("select SUM_BASE from HOTEL_GET_GROUP_SUM(9301, 1)").value(0)), QStringLiteral("5400.00"));
 
     // An open cheque does not weigh on the credit; once closed, what it leaves unpaid does:
     // 500.00 + 1600.00 - 100.00 (the cash of the client) - (4224.94 - 1500.00).
@@ -160,7 +162,7 @@ TEST_F(ReservationLineDatabase, AMoveEndsTheAccommodationAndGoesOnInTheOtherRoom
     EXPECT_EQ(
         row("select PARENT_ID, ROOM_ID, cast(DATE_STOP as varchar(30)), NIGHTS from JOR_HT_ACCOM where ID = 9399"),
         (QVariantList{id(9301), id(8460), QStringLiteral("2026-03-04 12:00:00.0000"), 2}));
-    EXPECT_EQ(money(row("select SUM_BASE from Z$JOR_HT_RESERVATION_DT_SUM(9301)").value(0)), QStringLiteral("4500.00"));
+    EXPECT_EQ(money(row("select SUM_BASE from Z$JOR_HT_RESERVATION_DT_SUM(9301)").value(0)), QStringLiteral("5400.00"));
 
     // The list of one line, of the whole reservation, and a filter that is not a line.
     EXPECT_EQ(row("select count(*) from Z$JOR_HT_ACCOM_S(9301, 'ID = 9301')").value(0).toInt(), 2);
@@ -191,9 +193,9 @@ TEST_F(ReservationLineDatabase, TheClientsChequesTheGuestsTheHandSumAndTheSaleOf
     EXPECT_EQ(row("select CAN_CHANGE from CK_HAND_CHANGE_ACCOM_SUMM(9301)").value(0).toInt(), 1);
     exec("execute procedure HT_HAND_CHANGE_ACCOM_SUMM(9301, 4000, 1)");
     const QVariantList hand = row("select SUM_, SUM_SALE from Z$JOR_HT_RESERVATION_DT_SUM(9301)");
-    EXPECT_EQ(money(hand.value(0)) + QLatin1Char(' ') + money(hand.value(1)), QStringLiteral("4000.00 500.00"));
+    EXPECT_EQ(money(hand.value(0)) + QLatin1Char(' ') + money(hand.value(1)), QStringLiteral("4000.00 1400.00"));
     exec("execute procedure HT_HAND_CHANGE_ACCOM_SUMM(9301, 0, 0)");
-    EXPECT_EQ(money(row("select SUM_ from Z$JOR_HT_RESERVATION_DT_SUM(9301)").value(0)), QStringLiteral("4162.50"));
+    EXPECT_EQ(money(row("select SUM_ from Z$JOR_HT_RESERVATION_DT_SUM(9301)").value(0)), QStringLiteral("4995.00"));
 
     // The line's sale on the cheque's accommodation lines, not on its services.
     exec("insert into JOR_HT_CHECKS_DT (ID, HD_ID, ACCOM_ID, BASE_SUM, SUM_) values (9301, 9301, 9301, 4500, 4500)");
@@ -210,3 +212,36 @@ TEST_F(ReservationLineDatabase, TheClientsChequesTheGuestsTheHandSumAndTheSaleOf
 }
 
 } // namespace
+
+TEST_F(ReservationLineDatabase, EachNightIsPricedByTheTariffPlanThatHoldsItsDay)
+{
+    // A category of its own: every day 2000.00, at weekends 2600.00, and from Sunday
+    // 7 March a new plan of 2200.00 for every day. Friday 5 March to Monday 8 March.
+    exec("insert into DIC_ROOM_CAT (ID, NAME, MAX_BASE, MAX_ADD, COLOR, CLEAN_INTERVAL) values (9302, 'Plan', 2, 0, 0, "
+         "0)");
+    exec("insert into DIC_ROOMS_FUND (ID, GRP_ID, NAME, CATEG_ID) values (9302, 0, '930', 9302)");
+    for (const auto& [plan, start, days, price] : std::vector<std::tuple<int, const char*, int, int>>{
+             {9302, "2027-01-01", 127, 2000}, {9303, "2027-01-01", 32 + 64, 2600}, {9304, "2027-03-07", 127, 2200}}) {
+        exec("insert into DIC_TARIFF_PLAN (ID, GRP_ID, DATE_ST, DAYS_OF_WEEK, PRICE_ID) values (:ID, 0, :D, :W, 1)",
+             {plan, QString::fromLatin1(start), days});
+        exec("insert into DIC_TARIFF_PLAN_DT (ID, HD_ID, CATEG_ID) values (:ID, :ID2, 9302)", {plan, plan});
+        exec("insert into DIC_TARIFF_PLAN_DT1 (ID, HD_ID, TYPE_SETL_ID, CNT_ADULT, PRICE) values (:ID, :H, 0, 2, :P)",
+             {plan, plan, price});
+    }
+    exec("insert into JOR_HT_RESERVATION_DT (ID, HD_ID, STATUS, CLIENT_ID, PAYER_ID, TYPE_PRICE_ID, CNT_ADULT) values "
+         "(9302, 9301, 1, 9301, 9301, 1, 2)");
+    exec("insert into JOR_HT_ACCOM (ID, HD_ID, ROOM_ID, DATE_START, DATE_STOP, TYPE_ID) values "
+         "(9302, 9302, 9302, '2027-03-05 14:00:00', '2027-03-08 12:00:00', 0)");
+    exec("execute procedure HT_ACCOM_CALC_EX(9302)");
+    EXPECT_EQ(money(row("select SUMM_BASE from JOR_HT_ACCOM where ID = 9302").value(0)), QStringLiteral("6800.00"))
+        << "2000.00 + 2600.00 + 2200.00";
+    EXPECT_EQ(row("select count(*) from GET_HT_PRICE_TYPE_LIST(9302, '2027-03-05 14:00:00', 0) where ID = 1")
+                  .value(0)
+                  .toInt(),
+              1);
+    // Before the plans begin, or by the place, nothing prices the room.
+    EXPECT_EQ(row("select count(*) from GET_HT_PRICE_TYPE_LIST(9302, '2026-12-31 14:00:00', 0)").value(0).toInt(), 0);
+    EXPECT_EQ(row("select count(*) from GET_HT_PRICE_TYPE_LIST(9302, '2027-03-05 14:00:00', 1)").value(0).toInt(), 0);
+    exec("update JOR_HT_ACCOM set DATE_START = '2026-12-31 14:00:00' where ID = 9302");
+    EXPECT_TRUE(error("execute procedure HT_ACCOM_CALC_EX(9302)").contains(QStringLiteral("httpnotexist")));
+}
