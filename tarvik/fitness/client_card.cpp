@@ -884,51 +884,19 @@ void TfFT_CLIENT_CARD_EDITOR::SearchByCard()
 
 void TfFT_CLIENT_CARD_EDITOR::SearchByPhone()
 {
-    QString phone;
-    const QVariant def = MainGridFrameSources().globalOptions
-                             ? MainGridFrameSources().globalOptions().value(QStringLiteral("DEF_CLIENT"))
-                             : QVariant();
-    if (FClient_ID > 0 && asId(def) != FClient_ID)
-        phone =
-            SqlExecValue(QStringLiteral("select first 1 trim(coalesce(P.COD_TEL, '') || coalesce(P.NUM_TEL, '')) "
-                                        "as PHONE from DIC_PHONE P where P.CLIENT_ID = :CLIENT_ID order by ID desc"),
-                         {id(FClient_ID)}, m_tr)
-                .toString();
-    QDialog d(this);
-    d.setObjectName(QStringLiteral("fPhone"));
-    d.setWindowTitle(msg("searphone"));
-    auto* lay = new QVBoxLayout(&d);
-    lay->addWidget(new QLabel(msg("inputphonenumber"), &d));
-    auto* ed = new QLineEdit(phone, &d);
-    ed->setObjectName(QStringLiteral("edPhone"));
-    ed->setMaxLength(255);
-    lay->addWidget(ed);
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    connect(box, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    lay->addWidget(box);
-    if (d.exec() != QDialog::Accepted)
+    TClientPhoneSearch found;
+    if (!SearchClientsByPhone(this, FClient_ID, m_tr, [](QDialog& d) { return d.exec(); }, found))
         return;
-    QString clean = ed->text();
-    for (QChar c : {u' ', u'(', u')', u'+'})
-        clean.remove(c);
-    const QString strip = QStringLiteral("replace(replace(replace(replace(coalesce(P.COD_TEL, '') || "
-                                         "coalesce(P.NUM_TEL, ''), ' ', ''), '(', ''), ')', ''), '+', '')");
-    const QString sql = QStringLiteral("select distinct C.ID, C.CODE_NAME from DIC_PHONE P join DIC_CLIENT C on C.ID = "
-                                       "P.CLIENT_ID where P.CLIENT_ID is not null and ") +
-                        strip + QStringLiteral(" like '%' || cast(:PHONE as varchar(255)) || '%' order by C.CODE_NAME");
-    TResults rows;
-    SqlSelectRows(sql, {clean}, rows, m_tr);
-    if (rows.isEmpty()) {
+    if (found.rows.isEmpty()) {
         ShowInfoMessage(QStringLiteral("clientphonenotfound"));
         return;
     }
-    if (rows.size() == 1) {
-        LoadClient(asId(rows.first().value(0)));
+    if (found.rows.size() == 1) {
+        LoadClient(asId(found.rows.first().value(0)));
         _WasChange = false;
         return;
     }
-    chooseFrom(sql, {clean});
+    chooseFrom(found.sql, found.params);
 }
 
 void TfFT_CLIENT_CARD_EDITOR::ClearClient()

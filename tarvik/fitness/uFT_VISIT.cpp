@@ -644,49 +644,19 @@ void TfFT_VISIT::SearchClientByName()
 
 void TfFT_VISIT::btPhoneFindClick()
 {
-    QString phone;
-    const QVariant def = MainGridFrameSources().globalOptions
-                             ? MainGridFrameSources().globalOptions().value(QStringLiteral("DEF_CLIENT"))
-                             : QVariant();
-    if (FClient_ID > 0 && asId(def) != FClient_ID)
-        phone =
-            SqlExecValue(QStringLiteral("select first 1 trim(coalesce(P.COD_TEL, '') || coalesce(P.NUM_TEL, '')) "
-                                        "as PHONE from DIC_PHONE P where P.CLIENT_ID = :CLIENT_ID order by ID desc"),
-                         {id(FClient_ID)})
-                .toString();
-    QDialog d(this);
-    d.setObjectName(QStringLiteral("fPhone"));
-    d.setWindowTitle(msg("searphone"));
-    auto* lay = new QVBoxLayout(&d);
-    lay->addWidget(new QLabel(msg("inputphonenumber"), &d));
-    auto* ed = new QLineEdit(phone, &d);
-    ed->setMaxLength(255);
-    lay->addWidget(ed);
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    connect(box, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    lay->addWidget(box);
-    if (withoutReaders([&] { return d.exec(); }) != QDialog::Accepted)
+    TClientPhoneSearch found;
+    if (!SearchClientsByPhone(this, FClient_ID, m_tr.get(),
+                              [this](QDialog& d) { return withoutReaders([&] { return d.exec(); }); }, found))
         return;
-    QString clean = ed->text();
-    for (QChar c : {u' ', u'(', u')', u'+'})
-        clean.remove(c);
-    const QString strip = QStringLiteral("replace(replace(replace(replace(coalesce(P.COD_TEL, '') || "
-                                         "coalesce(P.NUM_TEL, ''), ' ', ''), '(', ''), ')', ''), '+', '')");
-    const QString sql = QStringLiteral("select distinct C.ID, C.CODE_NAME from DIC_PHONE P join DIC_CLIENT C on C.ID = "
-                                       "P.CLIENT_ID where ") +
-                        strip + QStringLiteral(" like '%' || :PHONE || '%' order by C.CODE_NAME");
-    TResults rows;
-    SqlSelectRows(sql, {clean}, rows, m_tr.get());
-    if (rows.isEmpty()) {
+    if (found.rows.isEmpty()) {
         ShowInfoMessage(QStringLiteral("clientphonenotfound"));
         return;
     }
-    if (rows.size() == 1) {
-        setClient_ID(asId(rows.first().value(0)));
+    if (found.rows.size() == 1) {
+        setClient_ID(asId(found.rows.first().value(0)));
         return;
     }
-    chooseClientFrom(sql, {clean});
+    chooseClientFrom(found.sql, found.params);
 }
 
 void TfFT_VISIT::ClearClient()
