@@ -168,11 +168,17 @@ void chequesPeriodFirstRows(benchmark::State& state)
             form.dtTO_DATE_TIME->setDate(last);
             form.dtFROM_DATE_TIME->setDate(kFirstDay);
             form.frMaster->Refresh();
+            // The rows as the grid reads them: every field of each row as its text, the
+            // current row staying where the refresh left it.
             dataset::Query& q = *form.frMaster->qr();
             oursFirst = q.value(QStringLiteral("ID")).toLongLong();
-            for (int n = 0; n < kFirstRows && !q.eof(); ++n, q.next())
-                benchmark::DoNotOptimize(q.value(QStringLiteral("DATE_TIME")));
-            oursRows = q.rowCount();
+            if (q.rowCount() < kFirstRows)
+                q.fetchMore(kFirstRows - q.rowCount());
+            const int shown = std::min(kFirstRows, q.rowCount());
+            for (int row = 0; row < shown; ++row)
+                for (int f = 0; f < q.fieldCount(); ++f)
+                    benchmark::DoNotOptimize(q.cellText(row, f));
+            oursRows = shown;
         });
     };
     auto plain = [&] {
@@ -182,11 +188,12 @@ void chequesPeriodFirstRows(benchmark::State& state)
             fbsql::Statement st(c, tr, kBare + QStringLiteral(" order by C.DATE_TIME, C.ID"));
             st.bindAll({QDateTime(kFirstDay, QTime(0, 0)), QDateTime(last.addDays(1), QTime(0, 0))});
             st.execute();
-            const int wanted = std::max(oursRows, kFirstRows);
+            const int wanted = oursRows;
             for (bareRows = 0; bareRows < wanted && st.fetch(); ++bareRows) {
                 if (bareRows == 0)
                     bareFirst = st.value(0).toLongLong();
-                benchmark::DoNotOptimize(st.value(3));
+                for (int f = 0; f < st.columnCount(); ++f)
+                    benchmark::DoNotOptimize(st.value(f).toString());
             }
             st.closeCursor();
         });

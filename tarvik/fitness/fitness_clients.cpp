@@ -2,12 +2,19 @@
 
 #include "common/fbexception/fbexception.h"
 #include "common/fbsql/transaction.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/main_dialogs.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/uGeoGrid.h"
 
 #include <QBuffer>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
 
 #include <stdexcept>
 
@@ -105,6 +112,52 @@ int FullYearsBetween(const QDate& later, const QDate& earlier)
     if (later.month() < earlier.month() || (later.month() == earlier.month() && later.day() < earlier.day()))
         --years;
     return years;
+}
+
+bool SearchClientsByPhone(QWidget* parent, std::int64_t currentClient, fbsql::Transaction* tr,
+                          const std::function<int(QDialog&)>& exec, TClientPhoneSearch& found)
+{
+    auto text = [](const char* key) {
+        TUDBDialogs* d = MainDialogs();
+        return d ? d->GetMessage(QString::fromLatin1(key)) : QString::fromLatin1(key);
+    };
+    QString phone;
+    const QVariant def = MainGridFrameSources().globalOptions
+                             ? MainGridFrameSources().globalOptions().value(QStringLiteral("DEF_CLIENT"))
+                             : QVariant();
+    if (currentClient > 0 && def.toLongLong() != currentClient)
+        phone =
+            SqlExecValue(QStringLiteral("select first 1 trim(coalesce(P.COD_TEL, '') || coalesce(P.NUM_TEL, '')) "
+                                        "as PHONE from DIC_PHONE P where P.CLIENT_ID = :CLIENT_ID order by ID desc"),
+                         {id64(currentClient)}, tr)
+                .toString();
+    QDialog d(parent);
+    d.setObjectName(QStringLiteral("fPhone"));
+    d.setWindowTitle(text("searphone"));
+    auto* lay = new QVBoxLayout(&d);
+    lay->addWidget(new QLabel(text("inputphonenumber"), &d));
+    auto* ed = new QLineEdit(phone, &d);
+    ed->setObjectName(QStringLiteral("edPhone"));
+    ed->setMaxLength(255);
+    lay->addWidget(ed);
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    QObject::connect(box, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(box, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    lay->addWidget(box);
+    if (exec(d) != QDialog::Accepted)
+        return false;
+    QString clean = ed->text();
+    for (QChar c : {u' ', u'(', u')', u'+'})
+        clean.remove(c);
+    const QString strip = QStringLiteral("replace(replace(replace(replace(coalesce(P.COD_TEL, '') || "
+                                         "coalesce(P.NUM_TEL, ''), ' ', ''), '(', ''), ')', ''), '+', '')");
+    found.sql = QStringLiteral("select distinct C.ID, C.CODE_NAME from DIC_PHONE P join DIC_CLIENT C on C.ID = "
+                               "P.CLIENT_ID where P.CLIENT_ID is not null and ") +
+                strip + QStringLiteral(" like '%' || cast(:PHONE as varchar(255)) || '%' order by C.CODE_NAME");
+    found.params = {clean};
+    found.rows.clear();
+    SqlSelectRows(found.sql, found.params, found.rows, tr);
+    return true;
 }
 
 } // namespace tarvik

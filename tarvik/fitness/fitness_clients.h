@@ -1,11 +1,16 @@
 #pragma once
 // Club clients as the fitness desk writes them, and a client's age.
+#include "common/types/utypes.h"
+
 #include <QDate>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
+class QDialog;
 class QImage;
+class QWidget;
 
 namespace fbsql {
 class Transaction;
@@ -37,6 +42,19 @@ struct TFitnessClientTexts {
 // error and on a birthday that is no date; commits nothing.
 std::int64_t SaveFitnessClient(fbsql::Transaction& tr, const QImage* photo, std::int64_t id,
                                const TFitnessClientTexts& texts);
+
+// The phone search of the visit desk and the client card: asks for a number in the
+// dialog "fPhone" (starting with the last phone of the current client, unless that is the
+// default client), then finds the clients whose phone holds its digits anywhere. `exec`
+// shows the dialog modally. False when the user cancelled; else `rows` holds ID and
+// CODE_NAME of each client found and `sql` with `params` the select for a choice list.
+struct TClientPhoneSearch {
+    QString sql;
+    QVariantList params;
+    TResults rows;
+};
+bool SearchClientsByPhone(QWidget* parent, std::int64_t currentClient, fbsql::Transaction* tr,
+                          const std::function<int(QDialog&)>& exec, TClientPhoneSearch& found);
 
 // Whole years from the earlier to the later date.
 int FullYearsBetween(const QDate& later, const QDate& earlier);

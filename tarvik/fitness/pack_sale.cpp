@@ -1,5 +1,5 @@
-// The pack sale editor with its payment side, the cheque sum editor and the group
-// members' editor.
+// The pack sale editor with its payment side; the cheque sum editor and the group
+// members' editor are in pack_group_members.cpp.
 #include "tarvik/fitness/pack_sale.h"
 
 #include "common/dataset/update_sql.h"
@@ -746,107 +746,6 @@ void TfFT_CLIENT_PACK_EDITOR::done(int r)
     for (uGeoGrid::TfrGrid* f : {frFT_CHECK, frFT_PAYS})
         f->Close();
     TfEditor::done(r);
-}
-
-// ---- the cheque's sum ------------------------------------------------------------------
-
-TfFT_CHECK_EDITOR::TfFT_CHECK_EDITOR(QWidget* owner) : TfEditor(owner)
-{
-    setObjectName(QStringLiteral("fFT_CHECK_EDITOR"));
-    resize(260, 100);
-    auto* l = new QLabel(QStringLiteral("lSUM"), this);
-    l->setObjectName(QStringLiteral("lSUM"));
-    l->setGeometry(8, 8, 240, 16);
-    edSUM = new TUDBCalcEdit(this);
-    edSUM->setObjectName(QStringLiteral("edSUM"));
-    edSUM->setProperty("DataField", QStringLiteral("SUM_"));
-    edSUM->setGeometry(8, 26, 240, 24);
-}
-
-// ---- group members --------------------------------------------------------------------
-
-TfFT_CLIENT_CARD_GROUP_EDITOR::TfFT_CLIENT_CARD_GROUP_EDITOR(QWidget* owner, std::int64_t clientPackId,
-                                                             std::int64_t clientOwnerId, fbsql::Transaction* tr)
-    : TfEditor(owner), FClient_pack_id(clientPackId), FClient_owner_id(clientOwnerId), m_tr(tr)
-{
-    setObjectName(QStringLiteral("fFT_CLIENT_CARD_GROUP_EDITOR"));
-    setWorkTransaction(tr);
-    resize(520, 400);
-    frGroups = new uGeoGrid::TfrGrid(this);
-    frGroups->setObjectName(QStringLiteral("frGroups"));
-    SetAlign(frGroups, TAlign::alClient);
-}
-
-void TfFT_CLIENT_CARD_GROUP_EDITOR::FormCreate()
-{
-    TfEditor::FormCreate();
-    frGroups->setNewName(frGroups->objectName());
-    frGroups->setDataBase(mainConnection());
-    frGroups->setTr(m_tr);
-    frGroups->setTru(m_tr);
-    frGroups->setAutoCommit(false);
-    frGroups->setCaptionVisible(false);
-    frGroups->setDataTableName(QStringLiteral("JOR_FT_CLIENT_PACK_GROUP"));
-    frGroups->setGenerator(QStringLiteral("GEN_JOR_FT_CLIENT_PACK_GROUP_ID"));
-    frGroups->setSimpleAdd(true);
-    frGroups->setCanInsert(true);
-    frGroups->setCanUpdate(false);
-    frGroups->setCanDelete(true);
-    if (frGroups->acCopy)
-        frGroups->acCopy->setVisible(false);
-    frGroups->BeforeOpen = [this](dataset::Query& q) { q.setParam(QStringLiteral("ID"), id(FClient_pack_id)); };
-    frGroups->AfterOpen = [this](dataset::Query&) {
-        TUDBGrid* g = frGroups->GridDB();
-        for (const char* n : {"ID", "CLIENT_PACK_ID", "CLIENT_ID", "IS_CURATOR_HID"})
-            g->fieldDisplay(QString::fromLatin1(n)).visible = false;
-        g->applyColumns();
-        updateDelete();
-    };
-    frGroups->AfterScroll = [this](dataset::Query&) { updateDelete(); };
-    frGroups->AfterInsert = [this](dataset::Query& q) {
-        q.setValue(QStringLiteral("CLIENT_PACK_ID"), id(FClient_pack_id));
-        q.setValue(QStringLiteral("IS_CURATOR_HID"), 0);
-    };
-    frGroups->GridOnBeforAction = [this](QObject*, TEditAction a, bool& allow) {
-        if (a == eacAdd) {
-            allow = false;
-            AddGroupMember();
-        } else if (a == eacDel) {
-            dataset::Query* q = frGroups->qr();
-            allow = allow && q && q->isActive() && q->value(QStringLiteral("IS_CURATOR_HID")).toInt() == 0;
-        }
-    };
-    frGroups->Open();
-}
-
-void TfFT_CLIENT_CARD_GROUP_EDITOR::updateDelete()
-{
-    dataset::Query* q = frGroups->qr();
-    frGroups->acDel->setEnabled(q && q->isActive() && frGroups->hasRows() &&
-                                q->value(QStringLiteral("IS_CURATOR_HID")).toInt() == 0);
-}
-
-void TfFT_CLIENT_CARD_GROUP_EDITOR::AddGroupMember()
-{
-    dataset::Query* q = frGroups->qr();
-    try {
-        TfFT_CLIENT_CARD_EDITOR picker(this, true, m_tr);
-        picker.ensureCreated();
-        if (picker.exec() != QDialog::Accepted || picker.FClient_ID <= 0)
-            return;
-        q->append();
-        q->setValue(QStringLiteral("ID"), id(GenID(QStringLiteral("GEN_JOR_FT_CLIENT_PACK_GROUP_ID"))));
-        q->setValue(QStringLiteral("CLIENT_PACK_ID"), id(FClient_pack_id));
-        q->setValue(QStringLiteral("IS_CURATOR_HID"), 0);
-        q->setValue(QStringLiteral("CLIENT_ID"), id(picker.FClient_ID));
-        q->post();
-        frGroups->Refresh();
-    } catch (const std::exception& e) {
-        if (q && q->state() != dataset::State::Browse)
-            q->cancel();
-        ShowErrorMessage(QStringLiteral("canaddclienttopack"), QString::fromUtf8(e.what()));
-    }
-    updateDelete();
 }
 
 } // namespace tarvik

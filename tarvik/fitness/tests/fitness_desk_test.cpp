@@ -16,6 +16,7 @@
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/uFRONT_PAYMENT.h"
+#include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
 #include "test/emulators/fp81/fp81_emulator.h"
 #include "test/support/modal.h"
 #include "test/support/scanner_pty.h"
@@ -576,3 +577,55 @@ TEST_F(FitnessDesk, TheFrontWindowOpensByItsHotKeysAndWritesThemWhenItCloses)
 }
 
 } // namespace
+
+TEST_F(FitnessDesk, ThePhoneSearchFindsByDigitsOffersSeveralInAListAndSaysWhenNoneHasThem)
+{
+    exec("insert into DIC_CLIENT (ID, CODE_NAME, SURNAME) values (9486, 'Бойко Т.', 'Бойко')");
+    exec("insert into DIC_CLIENT (ID, CODE_NAME, SURNAME) values (9487, 'Бойко С.', 'Бойко')");
+    exec("insert into DIC_PHONE (ID, OBJ_TYPE_ID, OBJ_ID, CLIENT_ID, COD_TEL, NUM_TEL) "
+         "values (9486, 0, 9486, 9486, '(044)', '555-19-01')");
+    exec("insert into DIC_PHONE (ID, OBJ_TYPE_ID, OBJ_ID, CLIENT_ID, COD_TEL, NUM_TEL) "
+         "values (9487, 0, 9487, 9487, '044', '555-19-02')");
+    TfFT_VISIT& d = open();
+    auto typed = [](ModalScript& s, const char* number) {
+        s.then([number](QWidget* w) {
+            ASSERT_EQ(w->objectName(), QStringLiteral("fPhone"));
+            w->findChild<QLineEdit*>(QStringLiteral("edPhone"))->setText(QString::fromUtf8(number));
+            qobject_cast<QDialog*>(w)->accept();
+        });
+    };
+    {
+        ModalScript s;
+        typed(s, "+(044) 555-19-01");
+        d.btPhoneFind->click();
+        EXPECT_TRUE(s.done());
+    }
+    EXPECT_EQ(d.FClient_ID, 9486) << "spaces, brackets and plus signs are no digits";
+    {
+        ModalScript s;
+        typed(s, "555-19-0");
+        int offered = 0;
+        s.then([&offered](QWidget* w) {
+            auto* list = qobject_cast<TfFRONT_UNIVERSAL_SELECT*>(w);
+            ASSERT_NE(list, nullptr) << w->metaObject()->className();
+            offered = list->query()->rowCount();
+            list->reject();
+        });
+        d.btPhoneFind->click();
+        EXPECT_TRUE(s.done());
+        EXPECT_EQ(offered, 2);
+    }
+    {
+        ModalScript s;
+        QString said;
+        typed(s, "0' or ''='");
+        s.then([&said](QWidget* w) {
+            if (auto* l = w->findChild<QLabel*>(QStringLiteral("Message")))
+                said = l->text();
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        d.btPhoneFind->click();
+        EXPECT_TRUE(s.done());
+        EXPECT_EQ(said, dlg.GetMessage(QStringLiteral("clientphonenotfound"))) << "the typed text is a parameter";
+    }
+}
