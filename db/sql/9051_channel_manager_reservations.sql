@@ -424,22 +424,12 @@ end^
 set term ; ^
 commit;
 
-set term ^ ;
-create procedure TMP_9051_MSG (MSG_ID varchar(100), UK varchar(1000), EN varchar(1000))
-as
-begin
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, :MSG_ID, :UK) matching (LNG_ID, MSG_ID);
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, :MSG_ID, :EN) matching (LNG_ID, MSG_ID);
-end^
-set term ; ^
-execute procedure TMP_9051_MSG('tlmsgnewreserv', 'Нове бронювання з менеджера каналів', 'New booking from the channel manager');
-execute procedure TMP_9051_MSG('tlmsgreserv', 'Бронювання', 'Reservation');
-execute procedure TMP_9051_MSG('tlmsgnoroom', 'без номера', 'no room');
-execute procedure TMP_9051_MSG('tlmsgrefusedreserv', 'Бронювання з менеджера каналів відхилено', 'Booking from the channel manager refused');
-execute procedure TMP_9051_MSG('tlmsgnofreerooms', 'Немає вільних номерів для бронювання', 'No free rooms for the booking');
-execute procedure TMP_9051_MSG('tlprepaydescr', 'Передоплата через менеджер каналів, бронювання', 'Prepayment through the channel manager, reservation');
-execute procedure TMP_9051_MSG('tlreservwithoutid', 'Бронювання з менеджера каналів без ідентифікатора', 'A booking from the channel manager without an id');
-execute procedure TMP_9051_MSG('tlclientwithoutid', 'Клієнт бронювання без коду', 'A client of a booking without an id');
-commit;
-drop procedure TMP_9051_MSG;
+execute procedure LNG_MESSAGE_SET('tlmsgnewreserv', 'Нове бронювання з менеджера каналів', 'New booking from the channel manager');
+execute procedure LNG_MESSAGE_SET('tlmsgreserv', 'Бронювання', 'Reservation');
+execute procedure LNG_MESSAGE_SET('tlmsgnoroom', 'без номера', 'no room');
+execute procedure LNG_MESSAGE_SET('tlmsgrefusedreserv', 'Бронювання з менеджера каналів відхилено', 'Booking from the channel manager refused');
+execute procedure LNG_MESSAGE_SET('tlmsgnofreerooms', 'Немає вільних номерів для бронювання', 'No free rooms for the booking');
+execute procedure LNG_MESSAGE_SET('tlprepaydescr', 'Передоплата через менеджер каналів, бронювання', 'Prepayment through the channel manager, reservation');
+execute procedure LNG_MESSAGE_SET('tlreservwithoutid', 'Бронювання з менеджера каналів без ідентифікатора', 'A booking from the channel manager without an id');
+execute procedure LNG_MESSAGE_SET('tlclientwithoutid', 'Клієнт бронювання без коду', 'A client of a booking without an id');
 commit;

@@ -48,20 +48,8 @@ begin
     end
 end^
 
-/* The journal's actions, in both languages. */
-create procedure TMP_9613_TEXT (CONTROL_NAME varchar(63), UK varchar(250), EN varchar(250))
-as
-begin
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
-        values (1, 'fJOR_BILL_IN', :CONTROL_NAME, :UK) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
-        values (2, 'fJOR_BILL_IN', :CONTROL_NAME, :EN) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-end^
-
 set term ; ^
 commit;
-execute procedure TMP_9613_TEXT('acCopyWithDetail', 'Копіювати з рядками', 'Copy with lines');
-execute procedure TMP_9613_TEXT('acMakeHandSale', 'Знижка вручну', 'Manual discount');
-commit;
-drop procedure TMP_9613_TEXT;
+execute procedure LNG_TEXT_SET('fJOR_BILL_IN', 'acCopyWithDetail', 'Копіювати з рядками', 'Copy with lines');
+execute procedure LNG_TEXT_SET('fJOR_BILL_IN', 'acMakeHandSale', 'Знижка вручну', 'Manual discount');
 commit;
