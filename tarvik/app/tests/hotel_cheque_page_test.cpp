@@ -4,6 +4,7 @@
 #include "tarvik/app/tests/program_fixture.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/hotel/hotel_cheque_lines.h"
+#include "tarvik/hotel/hotel_cheques_journal.h"
 #include "tarvik/hotel/hotel_reservations.h"
 #include "tarvik/hotel/hotel_sum_dialog.h"
 #include "tarvik/hotel/reservation_line_editor.h"
@@ -11,9 +12,14 @@
 #include "tarvik/hotel/reservation_payment.h"
 #include "test/emulators/fp81/fp81_emulator.h"
 #include "test/emulators/json_terminal/json_terminal_emulator.h"
+#include "test/emulators/smtp/smtp_emulator.h"
 #include "test/support/modal.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,7 +78,8 @@ protected:
         sql(QStringLiteral("insert into JOR_HT_CHECKS_DT (ID, HD_ID, CHECK_ID, SERVICE_NAME, BASE_SUM, SUM_) values "
                            "(9990, 9990, 4242, 'Ресторан', 10, 10)"));
     }
-    static void editLine(TfMain* m, const std::function<void(Editor*)>& step)
+    static void editLine(TfMain* m, const std::function<void(Editor*)>& step, qlonglong lineId = 9990,
+                         qlonglong reservationId = 9990)
     {
         m->resize(1366, 768);
         QAction* a = m->action(QStringLiteral("acJOR_HT_RESERVATION"));
@@ -87,9 +94,9 @@ protected:
         ASSERT_TRUE(j->frTree->SelectNode(0));
         QTest::qWait(20);
         j->frMaster->qr()->fetchAll();
-        ASSERT_TRUE(j->frMaster->qr()->locate(QStringLiteral("ID"), {id(9990)}));
+        ASSERT_TRUE(j->frMaster->qr()->locate(QStringLiteral("ID"), {id(reservationId)}));
         QTest::qWait(20);
-        ASSERT_TRUE(j->frDetail->qr()->locate(QStringLiteral("ID"), {id(9990)}));
+        ASSERT_TRUE(j->frDetail->qr()->locate(QStringLiteral("ID"), {id(lineId)}));
         ModalScript modal;
         modal.then([step](QWidget* w) {
             auto* ed = qobject_cast<Editor*>(w);
@@ -546,3 +553,306 @@ TEST_F(HotelChequePage, ADeclinedCardPaymentWritesNothing)
 }
 
 } // namespace
+
+namespace {
+
+// The lines of the cheque as sorted "0.00" texts, read in the database.
+QStringList chequeLinesOf(const std::function<QVariantList(const QString&)>& rows)
+{
+    QStringList out;
+    for (const QString& v : rows(QStringLiteral("select list(SUM_, '|') from JOR_HT_CHECKS_DT where HD_ID = 9990"))
+             .value(0)
+             .toString()
+             .split(u'|', Qt::SkipEmptyParts))
+        out << reservation_line::moneyText(reservation_line::moneyOf(v));
+    out.sort();
+    return out;
+}
+
+// The text of the first PDF attached to a mail, as pdftotext reads it.
+QString attachedPdfText(const QByteArray& mail)
+{
+    const qsizetype at = mail.indexOf("Content-Disposition: attachment");
+    if (at < 0)
+        return {};
+    const qsizetype start = mail.indexOf("\r\n\r\n", at) + 4;
+    const qsizetype end = mail.indexOf("\r\n--", start);
+    const QByteArray pdf = QByteArray::fromBase64(mail.mid(start, end - start));
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("cheque.pdf")));
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(pdf);
+    f.close();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {f.fileName(), QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+// The guest's dinners closed to the room (300.00 and 500.00) go into the open cheque with
+// ">>" and the amount 600.00 as 300.00 and 300.00; "<" under them leaves the stay's own
+// line, takes one dinner line back, "<<" the rest (the earlier restaurant line too), and
+// ">>" with 0 makes no line.
+TEST_F(HotelChequePage, OtherUnpaidChequesAreSpreadOverByTheAmountAndComeBackWithoutTheStaysLine)
+{
+    for (const auto& [cheque, sum] : {std::pair{9993, 300}, std::pair{9994, 500}}) {
+        sql(QStringLiteral("insert into JOR_CHECKS (ID, NUM, DATE_TIME, DOC_STATE, CLIENT_ID, JOR_HT_RESERV_DT_ID) "
+                           "values (:ID, :NUM, current_timestamp, 0, 9990, 9990)"),
+            {cheque, QString::number(cheque)});
+        sql(QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, SUM_) values (:ID, :ID, 5101, "
+                           "1, :S, :S)"),
+            {cheque, cheque, sum, sum});
+        sql(QStringLiteral("update JOR_CHECKS set DOC_STATE = 1 where ID = :ID"), {cheque});
+    }
+    auto rows = [this](const QString& q) { return sql(q); };
+    struct {
+        QString offered;
+        QStringList afterSpread, afterStayKept, afterOneBack, afterAllBack, afterZero;
+    } seen;
+    auto amount = [](QString* offered, const QString& typed) {
+        return [offered, typed](QWidget* w) {
+            auto* d = qobject_cast<TfJOR_HT_VAR_PAY*>(w);
+            ASSERT_TRUE(d);
+            if (offered)
+                *offered = d->edSum->text();
+            d->edSum->setText(typed);
+            d->accept();
+        };
+    };
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, [&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsChecks);
+            HotelChequeLines* c = ed->chequeLines;
+            auto lines = [&] { return sums(c->frJOR_HT_CHECKS_DT); };
+            {
+                ModalScript modal;
+                modal.then(amount(&seen.offered, QStringLiteral("600")));
+                QTest::mouseClick(c->btAllAddOther, Qt::LeftButton);
+                EXPECT_TRUE(modal.done());
+            }
+            seen.afterSpread = lines();
+            shot(ed, QStringLiteral("hotel_cheque_other_spread.png"));
+            QTest::mouseClick(c->btAddAll, Qt::LeftButton);
+            ASSERT_TRUE(c->frJOR_HT_CHECKS_DT->qr()->locate(QStringLiteral("ACCOM_ID"), {id(9990)}));
+            QTest::mouseClick(c->btRemoveOther, Qt::LeftButton);
+            seen.afterStayKept = lines();
+            ASSERT_TRUE(c->frJOR_HT_CHECKS_DT->qr()->locate(QStringLiteral("CHECK_ID"), {id(9994)}));
+            QTest::mouseClick(c->btRemoveOther, Qt::LeftButton);
+            seen.afterOneBack = lines();
+            QTest::mouseClick(c->btAllRemoveOther, Qt::LeftButton);
+            seen.afterAllBack = lines();
+            {
+                ModalScript modal;
+                modal.then(amount(nullptr, QStringLiteral("0")));
+                QTest::mouseClick(c->btAllAddOther, Qt::LeftButton);
+                EXPECT_TRUE(modal.done());
+            }
+            seen.afterZero = lines();
+            QTest::mouseClick(ed->btOk, Qt::LeftButton);
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    const QString stay = reservation_line::moneyText(reservation_line::moneyOf(
+        sql(QStringLiteral("select SUMM from JOR_HT_ACCOM where ID = 9990")).value(0)));
+    auto sorted = [](QStringList l) {
+        l.sort();
+        return l;
+    };
+    EXPECT_EQ(seen.offered, QStringLiteral("800.00"));
+    EXPECT_EQ(seen.afterSpread, sorted({QStringLiteral("10.00"), QStringLiteral("300.00"), QStringLiteral("300.00")}));
+    EXPECT_EQ(seen.afterStayKept,
+              sorted({QStringLiteral("10.00"), QStringLiteral("300.00"), QStringLiteral("300.00"), stay}));
+    EXPECT_EQ(seen.afterOneBack, sorted({QStringLiteral("10.00"), QStringLiteral("300.00"), stay}));
+    EXPECT_EQ(seen.afterAllBack, QStringList{stay});
+    EXPECT_EQ(seen.afterZero, QStringList{stay});
+    EXPECT_EQ(chequeLinesOf(rows), QStringList{stay});
+}
+
+// A line in Preparation made a Reservation offers the prepayment cheque on a workstation
+// that asks for one: 30 % of a stay of 1000.00 with the line's 10 % sale is one line of
+// base 300.00 and sum 270.00 on a cheque marked as the reservation's, and the caption
+// says so.
+TEST_F(HotelChequePage, TheReservationChequeTakesThePrepaymentPercentLessTheDiscount)
+{
+    wsOption(QStringLiteral("AUTO_CREATE_RESERVATION_CHECK"), QStringLiteral("1"));
+    sql(QStringLiteral("update CFG_GLOBAL_OPTIONS set PERCENT_RESERVATION_PAY = 30 where ID = 1"));
+    sql(QStringLiteral("insert into DIC_SALES (ID, GRP_ID, NAME, SALE_TYPE_ID, DATE_START, DATE_STOP, IS_ACTIVE) values "
+                       "(9995, 0, 'Готель 10', 0, current_date - 1, current_date + 1, 1)"));
+    sql(QStringLiteral("insert into DIC_SALES_DT (ID, HD_ID, NAME, IS_ACTIVE, TYPE_ID, SALE_PERCENT) values (9995, "
+                       "9995, 'p', 1, 0, 10)"));
+    sql(QStringLiteral(
+        "insert into JOR_HT_RESERVATION (ID, GRP_ID, NUM, DATE_TIME, PAYER_TYPE_ID) values (9995, 0, "
+        "'Б-9995', current_timestamp, 2)"));
+    sql(QStringLiteral("insert into JOR_HT_RESERVATION_DT (ID, HD_ID, STATUS, CLIENT_ID, PAYER_ID, TYPE_PRICE_ID, "
+                       "CNT_ADULT, EMPLOYEE_ID, SALE_ID) values (9995, 9995, 0, 9990, 9990, 1, 1, 1, 9995)"));
+    sql(QStringLiteral("insert into JOR_HT_ACCOM (ID, HD_ID, ROOM_ID, DATE_START, DATE_STOP, TYPE_ID) values (9995, "
+                       "9995, 8461, '2026-04-01 14:00:00', '2026-04-03 12:00:00', 0)"));
+    sql(QStringLiteral("execute procedure HT_HAND_CHANGE_ACCOM_SUMM(9995, 1000, 1)"));
+    QStringList texts;
+    QString caption;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(
+            m,
+            [&](Editor* ed) {
+                ModalScript modal;
+                modal.then(answer(texts, "Yes"));
+                modal.then(answer(texts, "Yes"));
+                QTest::mouseClick(ed->rbStatusItems[1], Qt::LeftButton, {},
+                                  QPoint(6, ed->rbStatusItems[1]->height() / 2));
+                EXPECT_TRUE(modal.done());
+                caption = ed->windowTitle();
+                QTest::mouseClick(ed->btOk, Qt::LeftButton);
+            },
+            9995, 9995);
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(texts, (QStringList{text("armconfirm"), text("createreservcheck")}));
+    EXPECT_TRUE(caption.endsWith(QStringLiteral(" R"))) << caption.toStdString();
+    const QVariantList made = sql(QStringLiteral(
+        "select count(*), max(C.IS_RESERVATION_HID), max(C.PAYER_TYPE_ID), max(C.PAYER_ID), max(D.BASE_SUM), "
+        "max(D.SUM_), max(D.ACCOM_ID) from JOR_HT_CHECKS C join JOR_HT_CHECKS_DT D on D.HD_ID = C.ID where "
+        "C.HD_ID = 9995"));
+    EXPECT_EQ(made.value(0).toInt(), 1);
+    EXPECT_EQ(made.value(1).toInt(), 1);
+    EXPECT_EQ(made.value(2).toInt(), 2);
+    EXPECT_EQ(made.value(3).toLongLong(), 9990);
+    EXPECT_EQ(reservation_line::moneyText(reservation_line::moneyOf(made.value(4))), QStringLiteral("300.00"));
+    EXPECT_EQ(reservation_line::moneyText(reservation_line::moneyOf(made.value(5))), QStringLiteral("270.00"));
+    EXPECT_EQ(made.value(6).toLongLong(), 9995);
+}
+
+// A cheque whose payer has no address says "mailisnull" and sends nothing; with an address
+// the workstation's cheque report goes to him as a PDF with the cheque's number and payer.
+TEST_F(HotelChequePage, AChequeIsMailedToItsPayerAsAReadablePdfOnlyWithAnAddress)
+{
+    tarvik::emulators::SmtpEmulator smtp(tarvik::emulators::SmtpEmulator::Security::Plain);
+    wsOption(QStringLiteral("SMTP_HOST"), QStringLiteral("127.0.0.1"));
+    wsOption(QStringLiteral("SMTP_PORT"), QString::number(smtp.port()));
+    wsOption(QStringLiteral("USE_SSL"), QStringLiteral("0"));
+    wsOption(QStringLiteral("SMTP_FROM_MAIL"), QStringLiteral("desk@tarvik.test"));
+    QStringList texts;
+    auto mail = [&] {
+        UiScript script;
+        atBackOffice(script, [&](TfMain* m) {
+            editLine(m, [&](Editor* ed) {
+                ed->pcReserv->setCurrentWidget(ed->tsChecks);
+                ASSERT_TRUE(ed->frJOR_HT_CHECKS->pm->actions().contains(ed->chequeLines->acSendCheckOnMail));
+                ModalScript modal;
+                modal.then(answer(texts, "OK"));
+                modal.ignore(ed);
+                ed->chequeLines->acSendCheckOnMail->trigger();
+                QTest::qWait(50);
+                for (int i = 0; i < 1200 && smtp.messages().empty() && texts.isEmpty(); ++i)
+                    QTest::qWait(25);
+                ed->reject();
+            });
+        });
+        EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+        EXPECT_TRUE(script.done());
+    };
+    mail();
+    EXPECT_EQ(texts, QStringList{text("mailisnull")});
+    EXPECT_TRUE(smtp.messages().empty());
+
+    texts.clear();
+    sql(QStringLiteral("update DIC_CLIENT set EMAIL = 'iryna@tarvik.test' where ID = 9990"));
+    mail();
+    EXPECT_TRUE(texts.isEmpty()) << texts.join(u'|').toStdString();
+    ASSERT_EQ(smtp.messages().size(), 1u);
+    const auto m = smtp.messages().front();
+    EXPECT_EQ(m.recipients.value(0), QByteArray("iryna@tarvik.test"));
+    const QString pdf = attachedPdfText(m.data);
+    EXPECT_TRUE(pdf.contains(QStringLiteral("РАХУНОК ГОТЕЛЮ № 9990"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Бондар І."))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("10.00"))) << pdf.toStdString();
+}
+
+// A new cheque from the list takes the line's defaults and opens in its header, whose
+// payers are the stay's; Cancel leaves no cheque, OK keeps it with its number, line,
+// subdivision, shift and maker, and it can be deleted while open.
+TEST_F(HotelChequePage, ANewChequeOpensInItsHeaderWithTheStaysPayersAndTheLinesDefaults)
+{
+    sql(QStringLiteral("update JOR_HT_CHECKS set DOC_STATE = 1 where ID = 9990"));
+    struct {
+        QStringList payers;
+        int afterCancel = -1, afterOk = -1, afterDelete = -1;
+        bool closedDeletable = true;
+    } seen;
+    auto header = [&](bool ok) {
+        return [&seen, ok](QWidget* w) {
+            auto* h = qobject_cast<TfJOR_HT_CHECKS_EDITOR*>(w);
+            ASSERT_TRUE(h);
+            QTest::qWait(20);
+            seen.payers.clear();
+            for (int i = 0; i < h->cbPayer->count(); ++i)
+                seen.payers << h->cbPayer->itemText(i);
+            if (ok) {
+                shot(h, QStringLiteral("hotel_cheque_header.png"));
+                QTest::mouseClick(h->btOk, Qt::LeftButton);
+            } else {
+                h->reject();
+            }
+        };
+    };
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, [&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsChecks);
+            uGeoGrid::TfrGrid* cheques = ed->frJOR_HT_CHECKS;
+            seen.closedDeletable = cheques->acDel->isEnabled();
+            for (bool ok : {false, true}) {
+                ModalScript modal;
+                modal.then(header(ok));
+                cheques->ExecuteGridAction(eacAdd);
+                EXPECT_TRUE(modal.done());
+                (ok ? seen.afterOk : seen.afterCancel) = cheques->RecordCount();
+            }
+            QTest::mouseClick(ed->btOk, Qt::LeftButton);
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_FALSE(seen.closedDeletable);
+    EXPECT_EQ(seen.afterCancel, 1);
+    EXPECT_EQ(seen.afterOk, 2);
+    EXPECT_TRUE(seen.payers.contains(QStringLiteral("Бондар І."))) << seen.payers.join(u'|').toStdString();
+    const QVariantList made = sql(QStringLiteral(
+        "select count(*), max(C.NUM), max(C.DOC_STATE), max(C.PAYER_TYPE_ID), max(C.PAYER_ID), max(C.SHIFTS_ID), "
+        "max(C.CREATER_EMPL_ID), max(C.SUBDIVISION_ID) - max(W.SUBDIVISION_ID) from JOR_HT_CHECKS C, "
+        "SEC_WORKSTATIONS W where C.HD_ID = 9990 and C.ID <> 9990 and W.ID = 1"));
+    EXPECT_EQ(made.value(0).toInt(), 1);
+    EXPECT_FALSE(made.value(1).toString().isEmpty());
+    EXPECT_EQ(made.value(2).toInt(), 0);
+    EXPECT_EQ(made.value(3).toInt(), 2);
+    EXPECT_EQ(made.value(4).toLongLong(), 9990);
+    EXPECT_GT(made.value(5).toLongLong(), 0);
+    EXPECT_GT(made.value(6).toLongLong(), 0);
+    EXPECT_EQ(made.value(7).toInt(), 0);
+
+    // The open cheque is deleted from the list, the closed one cannot be.
+    UiScript again;
+    atBackOffice(again, [&](TfMain* m) {
+        editLine(m, [&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsChecks);
+            uGeoGrid::TfrGrid* cheques = ed->frJOR_HT_CHECKS;
+            cheques->qr()->fetchAll();
+            ASSERT_TRUE(cheques->qr()->locate(QStringLiteral("DOC_STATE"), {0}));
+            ModalScript modal;
+            modal.then([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+            cheques->ExecuteGridAction(eacDel);
+            seen.afterDelete = cheques->RecordCount();
+            QTest::mouseClick(ed->btOk, Qt::LeftButton);
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(again.done());
+    EXPECT_EQ(seen.afterDelete, 1);
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_HT_CHECKS where HD_ID = 9990")).value(0).toInt(), 1);
+}
