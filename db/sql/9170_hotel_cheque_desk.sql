@@ -11,6 +11,53 @@ begin
     delete from JOR_HT_CHECKS_DT where HD_ID = :ID;
     delete from JOR_HT_CHECKS where ID = :ID;
 end^
+
+/* The base and charged sums of a line of an open cheque, set by hand. */
+create procedure Z$JOR_HT_CHECKS_DT_U (ID bigint, BASE_SUM D_MONEY, SUM_ D_MONEY)
+as
+begin
+    if (exists(select 1 from JOR_HT_CHECKS_DT D join JOR_HT_CHECKS C on C.ID = D.HD_ID
+                where D.ID = :ID and C.DOC_STATE <> 0)) then
+        exception RAISE$ERROR 'htcheckclosed';
+    update JOR_HT_CHECKS_DT set BASE_SUM = coalesce(:BASE_SUM, 0), SUM_ = coalesce(:SUM_, 0) where ID = :ID;
+end^
+
+/* One pay document of a stay read again after it was written, from whichever of the four
+   journals holds its id. */
+create procedure Z$HT_PAYS_R (ID bigint)
+returns (NUM varchar(50), DATE_TIME timestamp, PAY_TYPE_ID smallint, DOC_TYPE_ID smallint, SUM_ D_MONEY,
+    REST_SUM D_MONEY, DOC_STATE smallint, CONTRAGENT_TYPE_ID smallint, CONTRAGENT_ID bigint, ID_ bigint)
+as
+begin
+    for select H.NUM, H.DATE_TIME, 0, H.DOC_TYPE_ID, coalesce(H.DOC_SUM, 0),
+               coalesce(H.DOC_SUM, 0) - coalesce((select sum(D.SUM_ROW) from JOR_CASH_DT D where D.HD_ID = H.ID), 0),
+               H.DOC_STATE, H.CONTRAGENT_TYPE_ID, H.CONTRAGENT_ID, H.ID
+          from JOR_CASH H where H.ID = :ID
+          into :NUM, :DATE_TIME, :PAY_TYPE_ID, :DOC_TYPE_ID, :SUM_, :REST_SUM, :DOC_STATE, :CONTRAGENT_TYPE_ID,
+               :CONTRAGENT_ID, :ID_ do
+        suspend;
+    for select H.NUM, H.DATE_TIME, 1, H.DOC_TYPE_ID, coalesce(H.DOC_SUM, 0),
+               coalesce(H.DOC_SUM, 0) - coalesce((select sum(D.SUM_ROW) from JOR_CARD_DT D where D.HD_ID = H.ID), 0),
+               H.DOC_STATE, H.CONTRAGENT_TYPE_ID, H.CONTRAGENT_ID, H.ID
+          from JOR_CARD H where H.ID = :ID
+          into :NUM, :DATE_TIME, :PAY_TYPE_ID, :DOC_TYPE_ID, :SUM_, :REST_SUM, :DOC_STATE, :CONTRAGENT_TYPE_ID,
+               :CONTRAGENT_ID, :ID_ do
+        suspend;
+    for select H.NUM, H.DATE_TIME, 2, H.DOC_TYPE_ID, coalesce(H.DOC_SUM, 0),
+               coalesce(H.DOC_SUM, 0) - coalesce((select sum(D.SUM_ROW) from JOR_BANK_DT D where D.HD_ID = H.ID), 0),
+               H.DOC_STATE, H.CONTRAGENT_TYPE_ID, H.CONTRAGENT_ID, H.ID
+          from JOR_BANK H where H.ID = :ID
+          into :NUM, :DATE_TIME, :PAY_TYPE_ID, :DOC_TYPE_ID, :SUM_, :REST_SUM, :DOC_STATE, :CONTRAGENT_TYPE_ID,
+               :CONTRAGENT_ID, :ID_ do
+        suspend;
+    for select H.NUM, H.DATE_TIME, 3, H.DOC_TYPE_ID, coalesce(H.DOC_SUM, 0),
+               coalesce(H.DOC_SUM, 0) - coalesce((select sum(D.SUM_ROW) from JOR_BONUS_DT D where D.HD_ID = H.ID), 0),
+               H.DOC_STATE, H.CONTRAGENT_TYPE_ID, H.CONTRAGENT_ID, H.ID
+          from JOR_BONUS H where H.ID = :ID
+          into :NUM, :DATE_TIME, :PAY_TYPE_ID, :DOC_TYPE_ID, :SUM_, :REST_SUM, :DOC_STATE, :CONTRAGENT_TYPE_ID,
+               :CONTRAGENT_ID, :ID_ do
+        suspend;
+end^
 set term ; ^
 commit;
 
@@ -43,4 +90,33 @@ update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'sendm
 
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fJOR_HT_RESERVATION_DT_EDITOR', 'miSendCheckOnMail', 'Надіслати поштою') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fJOR_HT_RESERVATION_DT_EDITOR', 'miSendCheckOnMail', 'Send by mail') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+commit;
+
+/* The stay's pay document and cheque line editors. */
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS) values (1, 'fHT_PAYS_EDITOR', 'fHT_PAYS_EDITOR', 'Оплата', null) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS) values (2, 'fHT_PAYS_EDITOR', 'fHT_PAYS_EDITOR', 'Payment', null) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS) values (1, 'fHT_PAYS_EDITOR', 'lPayer', 'Платник', null) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS) values (2, 'fHT_PAYS_EDITOR', 'lPayer', 'Payer', null) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS) values (1, 'fHT_PAYS_EDITOR', 'lPayType', 'Вид оплати', null) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS) values (2, 'fHT_PAYS_EDITOR', 'lPayType', 'Pay type', null) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS) values (1, 'fHT_PAYS_EDITOR', 'rgDocType', 'Напрям', 'Прихід' || ascii_char(13) || ascii_char(10) || 'Повернення') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS) values (2, 'fHT_PAYS_EDITOR', 'rgDocType', 'Direction', 'In' || ascii_char(13) || ascii_char(10) || 'Out') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS) values (1, 'fHT_PAYS_EDITOR', 'lSum', 'Сума', null) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS) values (2, 'fHT_PAYS_EDITOR', 'lSum', 'Sum', null) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS) values (1, 'fJOR_HT_CHECKS_DT_EDITOR', 'fJOR_HT_CHECKS_DT_EDITOR', 'Сума', null) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS) values (2, 'fJOR_HT_CHECKS_DT_EDITOR', 'fJOR_HT_CHECKS_DT_EDITOR', 'Sum', null) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS) values (1, 'fJOR_HT_CHECKS_DT_EDITOR', 'lBaseSum', 'Базова сума', null) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS) values (2, 'fJOR_HT_CHECKS_DT_EDITOR', 'lBaseSum', 'Base sum', null) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS) values (1, 'fJOR_HT_CHECKS_DT_EDITOR', 'lSum', 'Сума', null) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS) values (2, 'fJOR_HT_CHECKS_DT_EDITOR', 'lSum', 'Sum', null) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS) values (1, 'fJOR_HT_CHECKS_DT_EDITOR', 'lRest', 'Різниця', null) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS) values (2, 'fJOR_HT_CHECKS_DT_EDITOR', 'lRest', 'Difference', null) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'htpaycash', 'Готівка') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'htpaycash', 'Cash') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'htpaycard', 'Картка') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'htpaycard', 'Card') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'htpaybank', 'Банк') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'htpaybank', 'Bank') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'htpaybonus', 'Бонуси') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'htpaybonus', 'Bonus') matching (LNG_ID, MSG_ID);
 commit;

@@ -13,6 +13,7 @@
 #include "tarvik/core/session.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/hotel/hotel_cheques_journal.h"
+#include "tarvik/hotel/hotel_pay_dialogs.h"
 #include "tarvik/integrations/uEmailEx.h"
 #include "tarvik/reports/report_functions.h"
 #include "tarvik/reports/report_hosts.h"
@@ -117,6 +118,16 @@ void HotelChequeLines::setUpFrames(fbsql::Transaction* work)
     }
     frJOR_HT_CHECKS_DT->setDataTableName(QStringLiteral("JOR_HT_CHECKS"));
     frJOR_HT_CHECKS_DT->setGenerator(QStringLiteral("GEN_JOR_HT_CHECKS_DT_ID"));
+    frJOR_HT_CHECKS_DT->Editor = [](QWidget* owner) -> QDialog* { return new TfJOR_HT_CHECKS_DT_EDITOR(owner); };
+    frJOR_HT_CHECKS_DT->GridOnAction = [this](QObject*, TEditAction a) {
+        if (frHT_OUTSTANDING_SERVICE->qr() && frHT_OUTSTANDING_SERVICE->qr()->isActive())
+            frHT_OUTSTANDING_SERVICE->Refresh();
+        if (a != eacRefresh) {
+            HotelManualChange = true;
+            m_editor->frJOR_HT_CHECKS->Refresh();
+        }
+        updateChequeActions();
+    };
     frHT_OUTSTANDING_SERVICE->BeforeOpen = [this](dataset::Query& q) {
         const QVariant line = m_editor->DataSource()->value(QStringLiteral("ID"));
         q.setParam(QStringLiteral("ID"), line);

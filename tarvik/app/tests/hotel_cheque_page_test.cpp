@@ -2,9 +2,12 @@
 // reservation journal: the stay's outstanding services moved into the open hotel cheque,
 // in part or whole, and back, while lines from another cheque stay.
 #include "tarvik/app/tests/program_fixture.h"
+#include "tarvik/controls/db_controls.h"
+#include "tarvik/controls/value_combo.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/hotel/hotel_cheque_lines.h"
 #include "tarvik/hotel/hotel_cheques_journal.h"
+#include "tarvik/hotel/hotel_pay_dialogs.h"
 #include "tarvik/hotel/hotel_reservations.h"
 #include "tarvik/hotel/hotel_sum_dialog.h"
 #include "tarvik/hotel/reservation_line_editor.h"
@@ -855,4 +858,111 @@ TEST_F(HotelChequePage, ANewChequeOpensInItsHeaderWithTheStaysPayersAndTheLinesD
     EXPECT_TRUE(again.done());
     EXPECT_EQ(seen.afterDelete, 1);
     EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_HT_CHECKS where HD_ID = 9990")).value(0).toInt(), 1);
+}
+
+// A new pay document of the stay opens in its editor on the workstation's pay kind, the
+// stay's payer and what the cheque still needs; -50 typed with "Out" becomes 0, "Out"
+// chosen after -50 with "In" makes it 50; OK makes a cash document of the guest that pays
+// the cheque. The sum dialog confirmed with the same sum changes nothing; a cheque line
+// shows its base less its sum.
+TEST_F(HotelChequePage, TheDeskTakesThePaymentInThePayEditorAndPaysTheChequeWithIt)
+{
+    struct {
+        QStringList payers;
+        QString payer, payType, offered, outNegative, outAfter, rest;
+        int direction = -1;
+        bool sameSum = true, changedSum = false;
+        std::int64_t changed = 0;
+    } seen;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, [&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsPay);
+            ReservationPayments* p = ed->payments;
+            {
+                ModalScript modal;
+                modal.then([&](QWidget* w) {
+                    auto* e = qobject_cast<TfHT_PAYS_EDITOR*>(w);
+                    ASSERT_TRUE(e);
+                    QTest::qWait(20);
+                    for (int i = 0; i < e->cbPayer->count(); ++i)
+                        seen.payers << e->cbPayer->itemText(i);
+                    seen.payer = e->cbPayer->currentText();
+                    seen.payType = e->cbPayType->currentText();
+                    seen.offered = e->edSum->text();
+                    seen.direction = e->rgDocType->ItemIndex();
+                    auto radio = [e](int i) { return e->rgDocType->findChildren<QRadioButton*>().value(i); };
+                    QTest::mouseClick(radio(1), Qt::LeftButton, {}, QPoint(6, radio(1)->height() / 2));
+                    e->edSum->setText(QStringLiteral("-50"));
+                    seen.outNegative = e->edSum->text();
+                    QTest::mouseClick(radio(0), Qt::LeftButton, {}, QPoint(6, radio(0)->height() / 2));
+                    e->edSum->setText(QStringLiteral("-50"));
+                    QTest::mouseClick(radio(1), Qt::LeftButton, {}, QPoint(6, radio(1)->height() / 2));
+                    seen.outAfter = e->edSum->text();
+                    QTest::mouseClick(radio(0), Qt::LeftButton, {}, QPoint(6, radio(0)->height() / 2));
+                    e->edSum->setText(QStringLiteral("10.00"));
+                    shot(e, QStringLiteral("hotel_pay_editor.png"));
+                    QTest::mouseClick(e->btOk, Qt::LeftButton);
+                });
+                ed->frHT_PAYS->ExecuteGridAction(eacAdd);
+                EXPECT_TRUE(modal.done());
+            }
+            ASSERT_TRUE(ed->frHT_PAYS->hasRows());
+            {
+                ModalScript modal;
+                modal.then([](QWidget* w) { qobject_cast<TfJOR_HT_VAR_PAY*>(w)->accept(); });
+                QTest::mouseClick(p->btPay, Qt::LeftButton);
+                EXPECT_TRUE(modal.done());
+            }
+            {
+                ModalScript modal;
+                modal.then([](QWidget* w) { qobject_cast<TfJOR_HT_VAR_PAY*>(w)->accept(); });
+                std::int64_t sum = 100000;
+                seen.sameSum = TfJOR_HT_VAR_PAY::GetSum(sum, true, 0, ed);
+            }
+            {
+                ModalScript modal;
+                modal.then([](QWidget* w) {
+                    auto* d = qobject_cast<TfJOR_HT_VAR_PAY*>(w);
+                    QTest::mouseClick(d->btClear, Qt::LeftButton);
+                    d->accept();
+                });
+                seen.changed = 100000;
+                seen.changedSum = TfJOR_HT_VAR_PAY::GetSum(seen.changed, true, 150000, ed);
+            }
+            ed->pcReserv->setCurrentWidget(ed->tsChecks);
+            {
+                ModalScript modal;
+                modal.then([&](QWidget* w) {
+                    auto* l = qobject_cast<TfJOR_HT_CHECKS_DT_EDITOR*>(w);
+                    ASSERT_TRUE(l);
+                    l->edBaseSum->setText(QStringLiteral("1250"));
+                    l->edSum->setText(QStringLiteral("10"));
+                    seen.rest = l->edRest->text();
+                    l->reject();
+                });
+                ed->chequeLines->frJOR_HT_CHECKS_DT->ExecuteGridAction(eacEdit);
+                EXPECT_TRUE(modal.done());
+            }
+            QTest::mouseClick(ed->btOk, Qt::LeftButton);
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(seen.payers.contains(QStringLiteral("Бондар І."))) << seen.payers.join(u'|').toStdString();
+    EXPECT_EQ(seen.payer, QStringLiteral("Бондар І."));
+    EXPECT_EQ(seen.payType, text("htpaycash"));
+    EXPECT_EQ(seen.offered, QStringLiteral("10.00"));
+    EXPECT_EQ(seen.direction, 0);
+    EXPECT_EQ(seen.outNegative, QStringLiteral("0.00"));
+    EXPECT_EQ(seen.outAfter, QStringLiteral("50.00"));
+    EXPECT_FALSE(seen.sameSum);
+    EXPECT_TRUE(seen.changedSum);
+    EXPECT_EQ(seen.changed, 150000);
+    EXPECT_EQ(seen.rest, QStringLiteral("1 240.00"));
+    EXPECT_EQ(sql(QStringLiteral("select count(*), max(DOC_TYPE_ID), max(CONTRAGENT_TYPE_ID), max(CONTRAGENT_ID), "
+                                 "max(DOC_SUM) from JOR_CASH where CONTRAGENT_ID = 9990 and CONTRAGENT_TYPE_ID = 2"))
+                  .mid(0, 4),
+              (QVariantList{1, 0, 2, 9990}));
+    EXPECT_EQ(rests().left(4), QStringLiteral("0.00"));
 }
