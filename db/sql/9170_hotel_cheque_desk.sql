@@ -58,6 +58,65 @@ begin
                :CONTRAGENT_ID, :ID_ do
         suspend;
 end^
+/* What the stay of a reservation line still owes: its accommodations with their tourist
+   fee and whatever else its hotel cheques bill, less what was paid on those cheques. */
+create procedure Z$HT_GET_NOT_PAYED_SUM (ID bigint)
+returns (REST_SUM numeric(18, 4))
+as
+declare variable OWED numeric(18, 4);
+declare variable OTHER numeric(18, 4);
+declare variable PAID numeric(18, 4);
+declare variable P numeric(18, 4);
+begin
+    /* The tourist fee column comes with the reservation line editor's scripts, after this one. */
+    execute statement ('select coalesce(sum(coalesce(A.SUMM, 0) + coalesce(A.SUMM_TT, 0)), 0) from JOR_HT_ACCOM A '
+                       || 'where A.HD_ID = ?') (:ID)
+      into :OWED;
+    select coalesce(sum(D.SUM_), 0) from JOR_HT_CHECKS_DT D join JOR_HT_CHECKS C on C.ID = D.HD_ID
+     where C.HD_ID = :ID and D.ACCOM_ID is null into :OTHER;
+    PAID = 0;
+    select coalesce(sum(iif(H.DOC_TYPE_ID = 1, -D.SUM_ROW, D.SUM_ROW)), 0) from JOR_CASH_DT D
+      join JOR_CASH H on H.ID = D.HD_ID join JOR_HT_CHECKS C on C.ID = D.HT_CHECK_ID
+     where D.DOC_TYPE = 1 and C.HD_ID = :ID into :P;
+    PAID = PAID + P;
+    select coalesce(sum(iif(H.DOC_TYPE_ID = 1, -D.SUM_ROW, D.SUM_ROW)), 0) from JOR_CARD_DT D
+      join JOR_CARD H on H.ID = D.HD_ID join JOR_HT_CHECKS C on C.ID = D.HT_CHECK_ID
+     where D.DOC_TYPE = 1 and C.HD_ID = :ID into :P;
+    PAID = PAID + P;
+    select coalesce(sum(iif(H.DOC_TYPE_ID = 1, -D.SUM_ROW, D.SUM_ROW)), 0) from JOR_BANK_DT D
+      join JOR_BANK H on H.ID = D.HD_ID join JOR_HT_CHECKS C on C.ID = D.HT_CHECK_ID
+     where D.DOC_TYPE = 1 and C.HD_ID = :ID into :P;
+    PAID = PAID + P;
+    select coalesce(sum(iif(H.DOC_TYPE_ID = 1, -D.SUM_ROW, D.SUM_ROW)), 0) from JOR_BONUS_DT D
+      join JOR_BONUS H on H.ID = D.HD_ID join JOR_HT_CHECKS C on C.ID = D.HT_CHECK_ID
+     where D.DOC_TYPE = 1 and C.HD_ID = :ID into :P;
+    PAID = PAID + P;
+    REST_SUM = OWED + OTHER - PAID;
+    suspend;
+end^
+
+/* The guest's restaurant cheques closed to the stay's line and not settled: what is left
+   of each after what was paid at the front and what hotel cheques bill of it. */
+create procedure Z$JOR_CHECKS_S_HT (ID bigint, CLIENT_ID bigint)
+returns (CHECK_ID bigint, NUM varchar(50), REST_SUM numeric(18, 4))
+as
+declare variable TOTAL numeric(18, 4);
+declare variable PAID numeric(18, 4);
+declare variable BILLED numeric(18, 4);
+begin
+    for select C.ID, C.NUM, coalesce(C.DOC_SUM, 0) from JOR_CHECKS C
+         where C.JOR_HT_RESERV_DT_ID = :ID and C.DOC_STATE = 1
+           and (:CLIENT_ID is null or C.CLIENT_ID = :CLIENT_ID or C.CLIENT_ID is null)
+          into :CHECK_ID, :NUM, :TOTAL do
+    begin
+        select coalesce(sum(RESULT), 0) from GET_DOC_PAYS(0, :CHECK_ID) into :PAID;
+        select coalesce(sum(SUM_), 0) from JOR_HT_CHECKS_DT where CHECK_ID = :CHECK_ID into :BILLED;
+        REST_SUM = TOTAL - PAID - BILLED;
+        if (REST_SUM > 0) then
+            suspend;
+    end
+end^
+
 set term ; ^
 commit;
 

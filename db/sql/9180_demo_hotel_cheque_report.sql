@@ -1,5 +1,6 @@
-/* The demo hotel's cheque as a document: the guest's bill with its lines and total, the
-   report the demo desk mails to a payer. */
+/* The demo hotel's cheque as a document: the guest's bill with its lines and total, which
+   the demo desk prints on the default printer (a PDF file in the run folder when the
+   computer has none) and mails to a payer. */
 insert into REP_REPORTS (ID, NAME, FORM_NAME, GRP_ID, IS_SYSTEM, BODY) values (9180, 'Рахунок готелю', null, 1, 1,
 '<?xml version="1.0" encoding="UTF-8"?>
 <report name="Рахунок готелю">
@@ -33,6 +34,8 @@ from JOR_HT_CHECKS C where C.ID = :ID</sql>
   </band>
  </page>
 </report>');
+insert into CFG_PRINT_SETTINGS (ID, WS_ID, REP_TYPE, REP_ID, PRINTER_NAME, USE_DEF_PRINTER, SUBDIVISION_ID)
+    values (9180, 1, 4, 9180, null, 1, null);
 update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (1, 'REP_HT_CHECK_FOR_EMAIL', '9180')
     matching (WS_ID, PARAM_NAME);
 commit;

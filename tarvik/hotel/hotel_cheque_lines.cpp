@@ -16,7 +16,9 @@
 #include "tarvik/hotel/hotel_pay_dialogs.h"
 #include "tarvik/integrations/uEmailEx.h"
 #include "tarvik/reports/report_functions.h"
+#include "tarvik/reports/UCustomRepExec.h"
 #include "tarvik/reports/report_hosts.h"
+#include "common/report/page_output.h"
 #include "common/report/report.h"
 
 #include <QAction>
@@ -499,6 +501,59 @@ void HotelChequeLines::MoveAllBack()
     HotelManualChange = true;
 }
 
+void PrintHotelDocument(const QVariant& docId, fbsql::Transaction* tr, const QVariantList& setting, int repType)
+{
+    if (setting.value(0).isNull())
+        return;
+    const std::int64_t repId = setting.value(0).toLongLong();
+    QString printer = setting.value(1).toString().trimmed();
+    if (setting.value(3).toInt() == 1)
+        printer = report::defaultPrinterName();
+    const QString folder = MissingPrinterFolder();
+    const bool installed = !printer.isEmpty() && report::printerNames().contains(printer, Qt::CaseInsensitive);
+    // A setting without a printer shows its document; a printer this computer lacks takes
+    // it as a PDF file in the workstation's folder, when it has one.
+    if (printer.isEmpty() && folder.isEmpty()) {
+        PrintReportByID(docId, tr, repId);
+        return;
+    }
+    if (!installed && folder.isEmpty()) {
+        if (TUDBDialogs* d = MainGridFrameSources().dlg)
+            d->Error(PrinterNotFoundText(printer));
+        return;
+    }
+    report::Report rep;
+    QString name;
+    {
+        MainDefaultTransaction asDefault(tr);
+        TParams row;
+        SqlSelectRow(QStringLiteral("select NAME from REP_REPORTS where ID = :ID"), {QVariant::fromValue<qlonglong>(repId)}, row,
+                     tr);
+        name = row.value(0).toString();
+        const auto body = SqlSelectBlob(QStringLiteral("select REP_BODY from GET_REPORT(null, null, :REP_ID)"),
+                                        {QVariant::fromValue<qlonglong>(repId)}, tr);
+        if (!body || !rep.loadFromBytes(body->readAll()))
+            return;
+        PrepareMainReport(rep);
+        rep.setValueHook([docId](const QString& field, QVariant& value) {
+            if (field.compare(QLatin1String("id"), Qt::CaseInsensitive) != 0)
+                return false;
+            value = docId;
+            return true;
+        });
+        rep.setFileName(name);
+        if (!rep.prepare(true))
+            return;
+    }
+    QString error;
+    const bool done = installed ? report::printPages(rep.preparedPages(), printer, name, &error)
+                                : PrintDocumentToFolder(rep.preparedPages(), folder, printer, static_cast<quint8>(repType),
+                                                        docId.toLongLong(), name, &error);
+    if (!done)
+        if (TUDBDialogs* d = MainGridFrameSources().dlg)
+            d->Error(error);
+}
+
 void HotelChequeLines::PrintHotelCheque(int repType)
 {
     uGeoGrid::TfrGrid* cheques = m_editor->frJOR_HT_CHECKS;
@@ -506,7 +561,8 @@ void HotelChequeLines::PrintHotelCheque(int repType)
         return;
     TUDBDialogs* d = MainGridFrameSources().dlg;
     TResults settings;
-    SqlSelectRows(QStringLiteral("select PS.REP_ID, PS.PRINTER_NAME, PS.SUBDIVISION_ID from SYS_SESSIONS SS, "
+    SqlSelectRows(QStringLiteral("select PS.REP_ID, PS.PRINTER_NAME, PS.SUBDIVISION_ID, PS.USE_DEF_PRINTER from "
+                                 "SYS_SESSIONS SS, "
                                  "CFG_PRINT_SETTINGS PS where SS.ID = current_connection and PS.WS_ID = SS.WS_ID and "
                                  "PS.REP_TYPE = :REP_TYPE order by PS.ID"),
                   {repType}, settings, m_work);
@@ -522,8 +578,7 @@ void HotelChequeLines::PrintHotelCheque(int repType)
         return;
     const QVariant cheque = cheques->qr()->value(QStringLiteral("ID"));
     for (const QVariantList& s : settings)
-        if (!s.value(0).isNull())
-            PrintReportByID(cheque, m_work, s.value(0).toLongLong());
+        PrintHotelDocument(cheque, m_work, s, repType);
     if (repType == 4 || repType == 14)
         SqlExecValue(QStringLiteral("update JOR_HT_CHECKS set DOC_STATE = 1 where ID = :ID and DOC_STATE = 0"),
                      {cheque}, m_work);

@@ -4,6 +4,7 @@
 // cheques, and the buttons ">", ">>", "<", "<<" between them. Everything is written in
 // the line editor's write transaction; the caller commits.
 #include <QObject>
+#include <QVariant>
 
 #include <cstdint>
 
@@ -26,6 +27,12 @@ class TfJOR_HT_RESERVATION_DT_EDITOR;
 namespace uGeoGrid {
 class TfrGrid;
 }
+
+// Prints a document of the stay (a hotel cheque) with one print setting of the workstation
+// (report, printer, subdivision, default printer): on the setting's printer, as a PDF
+// file in the workstation's folder when this computer lacks the printer, and shown on the
+// screen when the setting names no printer and there is no such folder.
+void PrintHotelDocument(const QVariant& docId, fbsql::Transaction* tr, const QVariantList& setting, int repType);
 
 class HotelChequeLines : public QObject {
     Q_OBJECT

@@ -458,9 +458,9 @@ std::int64_t ReservationPayments::autoPaySteps()
     refresh();
 
     TResults prints;
-    SqlSelectRows(QStringLiteral("select PS.REP_ID, PS.PRINTER_NAME, PS.SUBDIVISION_ID from SYS_SESSIONS SS, "
-                                 "CFG_PRINT_SETTINGS PS where SS.ID = current_connection and PS.WS_ID = SS.WS_ID and "
-                                 "PS.REP_TYPE = 4"),
+    SqlSelectRows(QStringLiteral("select PS.REP_ID, PS.PRINTER_NAME, PS.SUBDIVISION_ID, PS.USE_DEF_PRINTER from "
+                                 "SYS_SESSIONS SS, CFG_PRINT_SETTINGS PS where SS.ID = current_connection and "
+                                 "PS.WS_ID = SS.WS_ID and PS.REP_TYPE = 4 order by PS.ID"),
                   {}, prints, m_work);
     if (!cheques->hasRows() || prints.isEmpty())
         return 0;
@@ -482,8 +482,7 @@ std::int64_t ReservationPayments::autoPaySteps()
     SqlExecValue(QStringLiteral("execute procedure Z$HT_CHECK_PAY(:PAY_TYPE, :PAY_ID, :SUM_, :REST_SUM, :CHECK_ID)"),
                  {ed->frHT_PAYS->qr()->value(QStringLiteral("PAY_TYPE_ID")), payId, rest, rest, chequeId}, m_work);
     for (const QVariantList& p : prints)
-        if (!p.value(0).isNull())
-            PrintReportByID(chequeId, m_work, p.value(0).toLongLong());
+        PrintHotelDocument(chequeId, m_work, p, 4);
     return chequeId.toLongLong();
 }
 

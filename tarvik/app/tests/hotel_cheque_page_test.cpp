@@ -5,6 +5,7 @@
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/hotel/chessboard_form.h"
 #include "tarvik/hotel/hotel_cheque_lines.h"
 #include "tarvik/hotel/hotel_cheques_journal.h"
 #include "tarvik/hotel/hotel_pay_dialogs.h"
@@ -62,6 +63,8 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
+        // The cases below set the workstation's hotel cheque printing up themselves.
+        sql(QStringLiteral("delete from CFG_PRINT_SETTINGS where ID = 9180"));
         sql(QStringLiteral(
             "insert into DIC_CLIENT (ID, GRP_ID, CODE_NAME, SURNAME, NAME, CREDIT_LIMIT) values (9990, 0, "
             "'Бондар І.', 'Бондар', 'Ірина', 0)"));
@@ -965,4 +968,128 @@ TEST_F(HotelChequePage, TheDeskTakesThePaymentInThePayEditorAndPaysTheChequeWith
                   .mid(0, 4),
               (QVariantList{1, 0, 2, 9990}));
     EXPECT_EQ(rests().left(4), QStringLiteral("0.00"));
+}
+
+namespace {
+
+class HotelDeskRoad : public ProgramFixture {};
+
+} // namespace
+
+// As a new user would: the demo's staying guest settles the stay at the desk. From the
+// room chessboard the stay opens; a new cheque takes the stay, is printed on the demo's
+// printer (a PDF file in the run folder, as the run command sets it), a cash document of
+// the guest pays it, and the chessboard no longer shows the stay owing.
+TEST_F(HotelDeskRoad, TheDemosStayingGuestPaysTheStayInCashAndTheChessboardShowsItPaid)
+{
+    QTemporaryDir run;
+    wsOption(QStringLiteral("PRINT_TO_PDF_FOLDER"), run.path());
+    const QString owing = sql(QStringLiteral("select MSG_VALUE from LNG_MESSAGES where LNG_ID = 1 and MSG_ID = "
+                                             "'ftnotpayinfo'"))
+                              .value(0)
+                              .toString()
+                              .section(u':', 0, 0);
+    ASSERT_FALSE(owing.isEmpty());
+    struct {
+        QString hintBefore, hintAfter, offered, paidWith;
+        QStringList asked;
+    } seen;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        m->resize(1366, 768);
+        m->action(QStringLiteral("acCHECKBOARD"))->trigger();
+        QTest::qWait(50);
+        auto* board = m->findChild<TfCHECKBOARD*>();
+        ASSERT_TRUE(board);
+        const TimeGridItem* stay = board->Scheduler->item(8460);
+        ASSERT_TRUE(stay);
+        seen.hintBefore = board->SchedulerGetEventHintText(*stay);
+        const QRect bar = board->Scheduler->itemRect(8460);
+        ModalScript modal;
+        modal.then([&](QWidget* w) {
+            auto* ed = qobject_cast<Editor*>(w);
+            ASSERT_TRUE(ed);
+            QTest::qWait(20);
+            ed->pcReserv->setCurrentWidget(ed->tsChecks);
+            {
+                ModalScript header;
+                header.then([](QWidget* h) { QTest::mouseClick(qobject_cast<TfEditor*>(h)->btOk, Qt::LeftButton); });
+                ed->frJOR_HT_CHECKS->ExecuteGridAction(eacAdd);
+                EXPECT_TRUE(header.done());
+            }
+            {
+                ModalScript whole;
+                whole.then([&](QWidget* d) {
+                    seen.offered = qobject_cast<TfJOR_HT_VAR_PAY*>(d)->edSum->text();
+                    qobject_cast<QDialog*>(d)->accept();
+                });
+                QTest::mouseClick(ed->chequeLines->btAdd, Qt::LeftButton);
+                EXPECT_TRUE(whole.done());
+            }
+            {
+                ModalScript print;
+                print.ignore(ed);
+                print.then(answer(seen.asked, "Yes"));
+                print.then(answer(seen.asked, "OK"));
+                ed->chequeLines->acPrint->trigger();
+                EXPECT_TRUE(print.done());
+            }
+            ed->pcReserv->setCurrentWidget(ed->tsPay);
+            {
+                ModalScript cash;
+                cash.then([&](QWidget* e) {
+                    auto* pay = qobject_cast<TfHT_PAYS_EDITOR*>(e);
+                    ASSERT_TRUE(pay);
+                    seen.paidWith = pay->cbPayType->currentText();
+                    QTest::mouseClick(pay->btOk, Qt::LeftButton);
+                });
+                ed->frHT_PAYS->ExecuteGridAction(eacAdd);
+                EXPECT_TRUE(cash.done());
+            }
+            {
+                ModalScript pay;
+                pay.then([](QWidget* d) { qobject_cast<QDialog*>(d)->accept(); });
+                QTest::mouseClick(ed->payments->btPay, Qt::LeftButton);
+                EXPECT_TRUE(pay.done());
+            }
+            shot(ed, QStringLiteral("hotel_desk_paid.png"));
+            QTest::mouseClick(ed->btOk, Qt::LeftButton);
+        });
+        QTest::mouseDClick(board->Scheduler, Qt::LeftButton, Qt::NoModifier, bar.center());
+        EXPECT_TRUE(modal.done());
+        QTest::qWait(30);
+        if (const TimeGridItem* again = board->Scheduler->item(8460))
+            seen.hintAfter = board->SchedulerGetEventHintText(*again);
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(seen.hintBefore.contains(owing)) << seen.hintBefore.toStdString();
+    EXPECT_FALSE(seen.hintAfter.isEmpty());
+    EXPECT_FALSE(seen.hintAfter.contains(owing)) << seen.hintAfter.toStdString();
+    EXPECT_GT(reservation_line::moneyOf(seen.offered), 0) << seen.offered.toStdString();
+    EXPECT_EQ(seen.paidWith, sql(QStringLiteral("select MSG_VALUE from LNG_MESSAGES where LNG_ID = 1 and MSG_ID = "
+                                                "'htpaycash'"))
+                                 .value(0)
+                                 .toString());
+    EXPECT_EQ(seen.asked.value(0), sql(QStringLiteral("select MSG_VALUE from LNG_MESSAGES where LNG_ID = 1 and "
+                                                      "MSG_ID = 'htconfirmsave'"))
+                                       .value(0)
+                                       .toString());
+    // The stay's cheque is closed and nothing is left to pay on it.
+    const QVariantList cheque = sql(QStringLiteral(
+        "select count(*), max(C.DOC_STATE), sum((select REST_SUM from Z$JOR_HT_CHECKS_FOR_PAY_S(8460, 'ID = 8460') "
+        "where ID_ = C.ID)) from JOR_HT_CHECKS C where C.HD_ID = 8460"));
+    EXPECT_EQ(cheque.value(0).toInt(), 1);
+    EXPECT_EQ(cheque.value(1).toInt(), 1);
+    EXPECT_EQ(reservation_line::moneyOf(cheque.value(2)), 0);
+    // The receipt is a PDF file in the run folder that reads as the hotel's bill.
+    const QStringList pdfs = QDir(run.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(pdfs.size(), 1) << pdfs.join(u' ').toStdString();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QDir(run.path()).filePath(pdfs.front()), QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("РАХУНОК ГОТЕЛЮ"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(reservation_line::moneyText(reservation_line::moneyOf(seen.offered))))
+        << text.toStdString();
 }
