@@ -117,6 +117,25 @@ begin
     end
 end^
 
+/* Queues every night of the channel manager's room categories from today over the hotel's
+   reservation horizon (HOTEL_RESERVATION_DAYS of the global options, a year without one),
+   so that the next availability message sends all of them. */
+create procedure TRAVEL_LINE_INIT_AVAILABLE_CNT
+as
+declare variable DAYS integer;
+declare variable C bigint;
+begin
+    DAYS = null;
+    select HOTEL_RESERVATION_DAYS from CFG_GLOBAL_OPTIONS where ID = 1 into :DAYS;
+    if (coalesce(DAYS, 0) <= 0) then
+        DAYS = 365;
+    for select T.ID from DIC_ROOM_CAT_TL T join DIC_ROOM_CAT RC on RC.ID = T.ID
+         where coalesce(T.ROOMTYPECODE, '') <> ''
+          into :C do
+        insert into JOR_HT_RESERVATION_TL_LOG2 (CATEG_ID, DATE_FROM, DATE_TO)
+            values (:C, current_date, current_date + :DAYS - 1);
+end^
+
 set term ; ^
 commit;
 
@@ -178,4 +197,9 @@ update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'htpay
 update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'htpaybank', 'Bank') matching (LNG_ID, MSG_ID);
 update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'htpaybonus', 'Бонуси') matching (LNG_ID, MSG_ID);
 update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'htpaybonus', 'Bonus') matching (LNG_ID, MSG_ID);
+commit;
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fDIC_ROOM_CAT', 'miTLLoadCategories', 'Завантажити категорії менеджера каналів') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fDIC_ROOM_CAT', 'miTLLoadCategories', 'Load the channel manager''s room types') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fDIC_ROOM_CAT', 'miTLSendAllAvailable', 'Надіслати всю наявність') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fDIC_ROOM_CAT', 'miTLSendAllAvailable', 'Send all availability') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 commit;
