@@ -4,6 +4,7 @@
 #include "tarvik/app/tests/program_fixture.h"
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/value_combo.h"
+#include "tarvik/forms/tests/window_language.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/hotel/chessboard_form.h"
 #include "tarvik/hotel/hotel_cheque_lines.h"
@@ -873,6 +874,7 @@ TEST_F(HotelChequePage, TheDeskTakesThePaymentInThePayEditorAndPaysTheChequeWith
     struct {
         QStringList payers;
         QString payer, payType, offered, outNegative, outAfter, rest;
+        QStringList foreign;
         int direction = -1;
         bool sameSum = true, changedSum = false;
         std::int64_t changed = 0;
@@ -904,6 +906,7 @@ TEST_F(HotelChequePage, TheDeskTakesThePaymentInThePayEditorAndPaysTheChequeWith
                     seen.outAfter = e->edSum->text();
                     QTest::mouseClick(radio(0), Qt::LeftButton, {}, QPoint(6, radio(0)->height() / 2));
                     e->edSum->setText(QStringLiteral("10.00"));
+                    seen.foreign << tarvik::test::ForeignTexts(e);
                     shot(e, QStringLiteral("hotel_pay_editor.png"));
                     QTest::mouseClick(e->btOk, Qt::LeftButton);
                 });
@@ -939,6 +942,8 @@ TEST_F(HotelChequePage, TheDeskTakesThePaymentInThePayEditorAndPaysTheChequeWith
                 modal.then([&](QWidget* w) {
                     auto* l = qobject_cast<TfJOR_HT_CHECKS_DT_EDITOR*>(w);
                     ASSERT_TRUE(l);
+                    seen.foreign << tarvik::test::ForeignTexts(l);
+                    shot(l, QStringLiteral("hotel_cheque_line_editor.png"));
                     l->edBaseSum->setText(QStringLiteral("1250"));
                     l->edSum->setText(QStringLiteral("10"));
                     seen.rest = l->edRest->text();
@@ -963,6 +968,7 @@ TEST_F(HotelChequePage, TheDeskTakesThePaymentInThePayEditorAndPaysTheChequeWith
     EXPECT_TRUE(seen.changedSum);
     EXPECT_EQ(seen.changed, 150000);
     EXPECT_EQ(seen.rest, QStringLiteral("1 240.00"));
+    EXPECT_TRUE(seen.foreign.isEmpty()) << seen.foreign.join(u'|').toStdString();
     EXPECT_EQ(sql(QStringLiteral("select count(*), max(DOC_TYPE_ID), max(CONTRAGENT_TYPE_ID), max(CONTRAGENT_ID), "
                                  "max(DOC_SUM) from JOR_CASH where CONTRAGENT_ID = 9990 and CONTRAGENT_TYPE_ID = 2"))
                   .mid(0, 4),
