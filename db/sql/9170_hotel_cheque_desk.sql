@@ -136,6 +136,41 @@ begin
             values (:C, current_date, current_date + :DAYS - 1);
 end^
 
+/* The room-category group of the channel manager's room types: the one the global options
+   name, else a new group "TravelLine", which the options then name (CREATED 1). The
+   options row is written here, as no working session may write it itself. */
+create procedure TRAVEL_LINE_CATEGORY_GROUP
+returns (GRP_ID bigint, CREATED smallint)
+as
+declare variable A smallint;
+declare variable U bigint;
+declare variable R smallint;
+begin
+    /* The room categories' right to change them, the work that loads the room types. */
+    select RESULT from SYS_CALLER_IS_ADMIN into :A;
+    if (coalesce(A, 0) <> 1) then
+    begin
+        U = null;
+        select USER_ID from SYS_SESSION_USER into :U;
+        R = 0;
+        if (coalesce(U, 0) > 0) then
+            select RESULT from SYS_USER_PRIVILEGE(:U, 'DIC_ROOM_CAT', null, 'U') into :R;
+        if (coalesce(R, 0) = 0) then
+            exception RAISE$ERROR 'nograntsforprocedure[% DIC_ROOM_CAT %]';
+    end
+    CREATED = 0;
+    GRP_ID = null;
+    select TRAVEL_LINE_CATEGORY_GRP from CFG_GLOBAL_OPTIONS where ID = 1 into :GRP_ID;
+    if (GRP_ID is null) then
+    begin
+        GRP_ID = gen_id(GEN_DIC_ROOM_CAT_GRP_ID, 1);
+        insert into DIC_ROOM_CAT_GRP (ID, PARENT_ID, NAME, IS_FILTER) values (:GRP_ID, 0, 'TravelLine', 0);
+        update CFG_GLOBAL_OPTIONS set TRAVEL_LINE_CATEGORY_GRP = :GRP_ID where ID = 1;
+        CREATED = 1;
+    end
+    suspend;
+end^
+
 set term ; ^
 commit;
 

@@ -660,7 +660,7 @@ TEST_F(HotelMenu, SendingAllAvailabilityQueuesEveryNightAndSendsItUnlessAWorksta
 }
 
 // "Load the channel manager's room types" takes them in as categories of the channel
-// manager's group and tells how many came; the list then shows them.
+// manager's group, made at the first import, and tells how many came.
 TEST_F(HotelMenu, LoadingTheChannelManagersRoomTypesMakesCategoriesAndSaysHowMany)
 {
     tarvik::emulators::HttpServiceEmulator server;
@@ -681,9 +681,7 @@ TEST_F(HotelMenu, LoadingTheChannelManagersRoomTypesMakesCategoriesAndSaysHowMan
                        "TRAVEL_LINE_HOTEL_CODE = 'H-77' where ID = 1"));
     sql(QStringLiteral("update CFG_SERVICE_SECRETS set TRAVEL_LINE_PASS = :P where ID = 1"),
         {QString::fromLatin1(EncodeStoredPassword("Pa55"))});
-    // The administrator has named the group of the channel manager's categories.
-    sql(QStringLiteral("insert into DIC_ROOM_CAT_GRP (ID, PARENT_ID, NAME, IS_FILTER) values (8993, 0, 'TravelLine', 0)"));
-    sql(QStringLiteral("update CFG_GLOBAL_OPTIONS set TRAVEL_LINE_CATEGORY_GRP = 8993 where ID = 1"));
+    sql(QStringLiteral("update CFG_GLOBAL_OPTIONS set TRAVEL_LINE_CATEGORY_GRP = null where ID = 1"));
     QStringList messages;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
@@ -703,10 +701,13 @@ TEST_F(HotelMenu, LoadingTheChannelManagersRoomTypesMakesCategoriesAndSaysHowMan
     EXPECT_EQ(server.requests().size(), 1u);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(msgText(QStringLiteral("tlimportedcnt")))) << messages[0].toStdString();
-    EXPECT_EQ(sql(QStringLiteral("select count(*), max(C.IS_OUTSIDE), max(C.GRP_ID) from DIC_ROOM_CAT C join "
-                                 "DIC_ROOM_CAT_TL T on T.ID = C.ID where T.ROOMTYPECODE = 'STD9' and C.NAME = "
-                                 "'Стандарт TL'")),
-              (QVariantList{1, 1, 8993}));
+    // The first import, from a working session, made the channel manager's group and named
+    // it in the global options.
+    EXPECT_EQ(sql(QStringLiteral("select count(*), max(C.IS_OUTSIDE), max(G.NAME) from DIC_ROOM_CAT C join "
+                                 "DIC_ROOM_CAT_TL T on T.ID = C.ID join CFG_GLOBAL_OPTIONS O on O.ID = 1 join "
+                                 "DIC_ROOM_CAT_GRP G on G.ID = O.TRAVEL_LINE_CATEGORY_GRP and G.ID = C.GRP_ID "
+                                 "where T.ROOMTYPECODE = 'STD9' and C.NAME = 'Стандарт TL'")),
+              (QVariantList{1, 1, QStringLiteral("TravelLine")}));
 }
 
 } // namespace
