@@ -142,21 +142,14 @@ bool TTravelLineDB::LoadCategories(fbsql::Connection& db, const TTravelLineRepor
     const auto answer = described(db, report, result);
     if (!answer)
         return result;
-    QVariant group =
-        DBExecValue(db, QStringLiteral("select TRAVEL_LINE_CATEGORY_GRP from CFG_GLOBAL_OPTIONS where ID = 1"));
-    bool created = false;
-    if (group.isNull() || !group.isValid()) {
-        const qlonglong id = DBGenID(db, QStringLiteral("GEN_DIC_ROOM_CAT_GRP_ID"));
-        DBExecValue(
-            db,
-            QStringLiteral("insert into DIC_ROOM_CAT_GRP (ID, PARENT_ID, NAME, IS_FILTER) values (:ID, 0, :NAME, 0)"),
-            {id64(id), QStringLiteral("TravelLine")});
-        DBExecValue(db, QStringLiteral("update CFG_GLOBAL_OPTIONS set TRAVEL_LINE_CATEGORY_GRP = :ID"), {id64(id)});
-        if (report.GlobalOptionsChanged)
-            report.GlobalOptionsChanged();
-        group = id64(id);
-        created = true;
-    }
+    // The group is made and named in the options by the database: a working session may
+    // not write the options row itself.
+    TResults made;
+    DBSelectRows(db, QStringLiteral("select GRP_ID, CREATED from TRAVEL_LINE_CATEGORY_GROUP"), {}, made);
+    const QVariant group = made.isEmpty() ? QVariant() : made.front().value(0);
+    const bool created = !made.isEmpty() && made.front().value(1).toInt() == 1;
+    if (created && report.GlobalOptionsChanged)
+        report.GlobalOptionsChanged();
     int count = 0;
     for (const TRoomStay& stay : answer->RoomStays)
         for (const TRoomType& type : stay.RoomTypes) {

@@ -16,11 +16,16 @@
 #include "tarvik/core/main_sql.h"
 #include "tarvik/forms/UfJorEx.h"
 #include "tarvik/forms/uGeoGrid_link.h"
+#include "tarvik/core/session.h"
+#include "tarvik/hotel/channel_manager_jobs.h"
 #include "tarvik/hotel/hotel_reservations.h"
 #include "tarvik/hotel/room_info_view.h"
 #include "tarvik/hotel/travel_line_client.h"
 
 #include <QColorDialog>
+
+#include <functional>
+
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -42,6 +47,20 @@ QString message(const char* key)
 {
     TUDBDialogs* d = dialogs();
     return d ? d->GetMessage(QLatin1String(key)) : QLatin1String(key);
+}
+
+// Runs a step of the user; a database failure is shown with its message.
+void shownOnFailure(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const UFBException& e) {
+        if (TUDBDialogs* d = dialogs())
+            d->Error(e.message(), e.NativMessage);
+    } catch (const std::exception& e) {
+        if (TUDBDialogs* d = dialogs())
+            d->Error(QString::fromUtf8(e.what()));
+    }
 }
 
 QVariant globalOption(const char* name)
@@ -261,6 +280,11 @@ TfDIC_ROOM_CAT::TfDIC_ROOM_CAT(QWidget* owner)
     make(acTLStartSeling, "acTLStartSeling", "Open the sale");
     make(acTLStopSeling, "acTLStopSeling", "Close the sale");
     make(acSetColor, "acSetColor", "Colour...");
+    make(acTLLoadCategories, "miTLLoadCategories", "Load the channel manager's room types");
+    make(acTLSendAllAvailable, "miTLSendAllAvailable", "Send all availability");
+    connect(acTLLoadCategories, &QAction::triggered, this, [this] { shownOnFailure([this] { loadCategories(); }); });
+    connect(acTLSendAllAvailable, &QAction::triggered, this,
+            [this] { shownOnFailure([this] { sendAllAvailable(); }); });
     connect(acTLStartSeling, &QAction::triggered, this, [this] { startStopSale(true); });
     connect(acTLStopSeling, &QAction::triggered, this, [this] { startStopSale(false); });
     connect(acSetColor, &QAction::triggered, this, &TfDIC_ROOM_CAT::acSetColorExecute);
@@ -270,6 +294,8 @@ TfDIC_ROOM_CAT::TfDIC_ROOM_CAT(QWidget* owner)
         pm->addSeparator()->setObjectName(QStringLiteral("miSep5"));
         pm->addAction(acTLStartSeling);
         pm->addAction(acTLStopSeling);
+        pm->addAction(acTLLoadCategories);
+        pm->addAction(acTLSendAllAvailable);
     }
     // A category that is a room type of the channel manager stands out in bold.
     frMaster->GridOnDrawColumnCell = [this](QStyleOptionViewItem& option, const QModelIndex& index) {
@@ -287,8 +313,10 @@ void TfDIC_ROOM_CAT::FormShow()
     TfReferenceDic::FormShow();
     // The channel-manager items only where the hotel works with one.
     const bool channel = intIs(globalOption("USE_TRAVEL_LINE"), 1);
-    acTLStartSeling->setVisible(channel);
-    acTLStopSeling->setVisible(channel);
+    for (QAction* a : {acTLStartSeling, acTLStopSeling, acTLLoadCategories, acTLSendAllAvailable}) {
+        a->setVisible(channel);
+        a->setEnabled(channel);
+    }
     if (QMenu* pm = frMaster->pm)
         for (QAction* a : pm->actions())
             if (a->objectName() == QLatin1String("miSep5"))
@@ -365,6 +393,44 @@ void TfDIC_ROOM_CAT::startStopSale(bool start)
         } else {
             d->Error(message("tlavailablenotsended"));
         }
+    }
+}
+
+void TfDIC_ROOM_CAT::loadCategories()
+{
+    fbsql::Connection* db = mainConnection();
+    if (!db || !intIs(globalOption("USE_TRAVEL_LINE"), 1))
+        return;
+    hotel::TTravelLineReport report;
+    report.Message = [](const QString& key) { return message(key.toLatin1().constData()); };
+    report.Information = [](const QString& t) {
+        if (TUDBDialogs* d = dialogs())
+            d->Information(t);
+    };
+    report.Error = [](const QString& t) {
+        if (TUDBDialogs* d = dialogs())
+            d->Error(t);
+    };
+    if (hotel::TTravelLineDB::LoadCategories(*db, report))
+        frTree->Refresh();
+}
+
+void TfDIC_ROOM_CAT::sendAllAvailable()
+{
+    fbsql::Connection* db = mainConnection();
+    if (!db || !intIs(globalOption("USE_TRAVEL_LINE"), 1))
+        return;
+    SqlExecValue(QStringLiteral("execute procedure TRAVEL_LINE_INIT_AVAILABLE_CNT"));
+    // A workstation kept for the exchange sends the queue in its own time.
+    const QVariant dedicated = globalOption("TRAVEL_LINE_WS_ID");
+    if (dedicated.isValid() && !dedicated.isNull() && dedicated.toLongLong() > 0)
+        return;
+    const bool sent = hotel::TTravelLineDB::SendAvailables(*db, CurrentSession().WSID());
+    if (TUDBDialogs* d = dialogs()) {
+        if (sent)
+            d->Information(message("tlavailablesended"));
+        else
+            d->Error(message("tlavailablenotsended"));
     }
 }
 

@@ -93,6 +93,12 @@ public:
     // The colour the picker answers; a test stands in for the user here.
     static std::function<bool(int current, int& chosen, QWidget* owner)> PickColor;
 
+    // Takes the channel manager's room types in as categories.
+    void loadCategories();
+    // Queues every night of the channel manager's categories over the reservation horizon
+    // and sends them, unless a workstation is kept for the exchange.
+    void sendAllAvailable();
+
 private:
     void startStopSale(bool start);
 };

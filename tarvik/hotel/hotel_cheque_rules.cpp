@@ -43,6 +43,31 @@ std::vector<int> ServicesToMoveAll(const std::vector<std::int64_t>& sums)
     return taken;
 }
 
+std::vector<std::int64_t> SpreadOverItems(const std::vector<std::int64_t>& sums, std::int64_t amount)
+{
+    // The items are what a guest still owes (each above 0): a negative amount would walk
+    // them into ever larger negative lines, so it makes none.
+    std::vector<std::int64_t> lines;
+    std::int64_t rest = amount;
+    for (std::size_t i = 0; i < sums.size() && rest > 0; ++i) {
+        lines.push_back(rest - sums[i] >= 0 ? sums[i] : rest);
+        rest -= sums[i];
+    }
+    return lines;
+}
+
+ServiceSums ReservationPart(std::int64_t staySum, std::optional<double> percent, double discountPercent)
+{
+    long double base = static_cast<long double>(staySum) / 10000.0L;
+    if (percent)
+        base = base * static_cast<long double>(*percent) / 100.0L;
+    const long double sum = RoundToDecimals(2, base * (1.0L - static_cast<long double>(discountPercent) / 100.0L));
+    ServiceSums line;
+    line.base = static_cast<std::int64_t>(std::llround(base * 10000.0L));
+    line.sum = static_cast<std::int64_t>(std::llround(sum * 10000.0L));
+    return line;
+}
+
 bool CanPayCheque(bool chequeRows, bool documentRows, std::int64_t chequeRest, int documentDirection,
                   std::int64_t documentRest)
 {

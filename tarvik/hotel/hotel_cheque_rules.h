@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace tarvik::hotel_cheque {
@@ -26,6 +27,16 @@ ServiceSums PartOfService(const ServiceSums& service, std::int64_t amount);
 // The positions of the services that a move of all takes: those of the first one's sign
 // (a first sum of 0 counts as positive), never a sum of 0.
 std::vector<int> ServicesToMoveAll(const std::vector<std::int64_t>& sums);
+
+// The lines an amount makes over items still to pay (each sum above 0), walked from the
+// first: each takes its whole sum while the amount covers it, the last one what is left.
+// An amount of 0 or less makes no line.
+std::vector<std::int64_t> SpreadOverItems(const std::vector<std::int64_t>& sums, std::int64_t amount);
+
+// The line of a reservation cheque for a stay's sum: the base is the prepayment percent
+// of it (the whole without a percent), the sum that base less the cheque's discount
+// percent, to the kopeck.
+ServiceSums ReservationPart(std::int64_t staySum, std::optional<double> percent, double discountPercent);
 
 // A pay document may pay a cheque unless money would flow the wrong way: a cheque that
 // owes money back (rest below 0) with an incoming document that still has money, or a

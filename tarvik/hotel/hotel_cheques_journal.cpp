@@ -279,7 +279,7 @@ void TfJOR_HT_CHECKS_EDITOR::FormShow()
     FillChequePayers();
     dataset::Query* q = DataSource();
     const QVariant spd = q ? q->value(QStringLiteral("SPD_HID")) : QVariant();
-    edSPD->setText(isSet(spd) ? SqlExecValue(QStringLiteral("select NAME from DIC_ORG where ID = :ID"), {spd}).toString()
+    edSPD->setText(isSet(spd) ? SqlExecValue(QStringLiteral("select NAME from DIC_ORG where ID = :ID"), {spd}, Work).toString()
                               : QString());
 }
 
@@ -292,7 +292,7 @@ void TfJOR_HT_CHECKS_EDITOR::FillChequePayers()
     TResults rows;
     SqlSelectRows(QStringLiteral("select PAYER_TYPE, PAYER_ID, PAYER_NAME from GET_PAYERS_FOR_HOTEL_CHECK(:HD_ID, :GV) "
                                  "group by 1, 2, 3"),
-                  {q->value(QStringLiteral("HD_ID")), GroupView ? 1 : 0}, rows);
+                  {q->value(QStringLiteral("HD_ID")), FromReservationLine && GroupView ? 1 : 0}, rows, Work);
     int chosen = -1;
     for (const auto& r : rows) {
         cbPayer->addItem(r.value(2).toString(), QVariantList{r.value(0), r.value(1)});

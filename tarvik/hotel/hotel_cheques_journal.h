@@ -61,6 +61,9 @@ public:
     explicit TfJOR_HT_CHECKS_EDITOR(QWidget* owner = nullptr);
     // The payers of the whole group (the line editor's group view), else of the line.
     bool GroupView = false;
+    // Opened from a reservation line editor, in whose write transaction it reads.
+    bool FromReservationLine = false;
+    fbsql::Transaction* Work = nullptr;
     QComboBox* cbPayer = nullptr;
     QLineEdit* edSPD = nullptr;
     void FormShow() override;

@@ -18,11 +18,16 @@ TfJOR_HT_VAR_PAY::TfJOR_HT_VAR_PAY(QWidget* owner) : TfEditor(owner)
     catalogue_controls::label(this, "lSum", QStringLiteral("Sum"), 8, 8, 300);
     edSum = new QLineEdit(this);
     edSum->setObjectName(QStringLiteral("edSum"));
-    edSum->setGeometry(8, 26, 200, 28);
+    edSum->setGeometry(8, 26, 304, 28);
     btClear = new QPushButton(QStringLiteral("Clear"), this);
     btClear->setObjectName(QStringLiteral("btClear"));
     btClear->setGeometry(216, 26, 96, 28);
-    connect(btClear, &QPushButton::clicked, this, [this] { edSum->setText(reservation_line::moneyText(defaultSum)); });
+    btClear->setVisible(false);
+    // Without a default sum the button leaves the typed one.
+    connect(btClear, &QPushButton::clicked, this, [this] {
+        if (defaultSum != 0)
+            edSum->setText(reservation_line::moneyText(defaultSum));
+    });
     InstallAligner(this);
 }
 
@@ -43,7 +48,11 @@ bool TfJOR_HT_VAR_PAY::GetSum(std::int64_t& sum, bool showClear, std::int64_t de
 {
     TfJOR_HT_VAR_PAY dialog(owner);
     dialog.defaultSum = defaultSumValue;
-    dialog.btClear->setVisible(showClear);
+    if (showClear) {
+        // The sum ends five pixels before the button.
+        dialog.edSum->resize(dialog.btClear->x() - 5 - dialog.edSum->x(), dialog.edSum->height());
+        dialog.btClear->setVisible(true);
+    }
     dialog.edSum->setText(reservation_line::moneyText(sum));
     dialog.edSum->selectAll();
     if (dialog.exec() != QDialog::Accepted)

@@ -16,6 +16,7 @@
 #include "tarvik/hotel/hotel_catalogues.h"
 #include "tarvik/hotel/hotel_cheque_lines.h"
 #include "tarvik/hotel/hotel_cheque_rules.h"
+#include "tarvik/hotel/hotel_pay_dialogs.h"
 #include "tarvik/hotel/hotel_sum_dialog.h"
 #include "tarvik/hotel/reservation_line_editor.h"
 #include "tarvik/hotel/reservation_line_shared.h"
@@ -166,6 +167,48 @@ void ReservationPayments::setUpFrames(fbsql::Transaction* work)
     m_editor->frHT_PAYS->BeforeOpen = params;
     f->AfterScroll = [this](dataset::Query&) { UpdatePayButtons(); };
     m_editor->frHT_PAYS->AfterScroll = [this](dataset::Query&) { UpdatePayButtons(); };
+
+    // A new pay document of the stay opens in its editor with the workstation's pay kind
+    // and what the selected cheque still needs.
+    uGeoGrid::TfrGrid* docs = m_editor->frHT_PAYS;
+    docs->setCanInsert(true);
+    docs->Editor = [this](QWidget* owner) -> QDialog* {
+        auto* e = new TfHT_PAYS_EDITOR(owner);
+        e->LineEditor = m_editor;
+        e->Work = m_work;
+        return e;
+    };
+    docs->AfterInsert = [this](dataset::Query& d) {
+        const int payType = WsOptionInt(QStringLiteral("DEF_PAY_TYPE"));
+        d.setValue(QStringLiteral("PAY_TYPE_ID"), payType);
+        d.setValue(QStringLiteral("ID"), id(GenID(payGenerator(payType), 1)));
+        m_newPayType = payType;
+        dataset::Query* cheque = frJOR_HT_CHECKS_FOR_PAY->qr();
+        const std::int64_t rest = cheque && cheque->isActive() && frJOR_HT_CHECKS_FOR_PAY->hasRows()
+                                      ? moneyOf(cheque->value(QStringLiteral("REST_SUM")))
+                                      : 0;
+        d.setValue(QStringLiteral("SUM_"), moneyText(rest < 0 ? -rest : rest));
+        d.setValue(QStringLiteral("DOC_TYPE_ID"), rest < 0 ? 1 : 0);
+    };
+    // The id comes from the journal of the kind finally chosen, so that a document made a
+    // card payment in its editor never takes a cash document's number.
+    docs->BeforePost = [this](dataset::Query& d) {
+        if (d.state() != dataset::State::Insert)
+            return;
+        const int payType = d.value(QStringLiteral("PAY_TYPE_ID")).toInt();
+        if (payType != m_newPayType) {
+            d.setValue(QStringLiteral("ID"), id(GenID(payGenerator(payType), 1)));
+            m_newPayType = payType;
+        }
+    };
+    docs->GridOnAction = [this](QObject*, TEditAction a) {
+        if (a == eacRefresh)
+            return;
+        HotelManualChange = true;
+        m_editor->frHT_PAYS->Refresh();
+        m_editor->RefreshSaldo();
+        UpdatePayButtons();
+    };
 }
 
 void ReservationPayments::refresh()
@@ -415,9 +458,9 @@ std::int64_t ReservationPayments::autoPaySteps()
     refresh();
 
     TResults prints;
-    SqlSelectRows(QStringLiteral("select PS.REP_ID, PS.PRINTER_NAME, PS.SUBDIVISION_ID from SYS_SESSIONS SS, "
-                                 "CFG_PRINT_SETTINGS PS where SS.ID = current_connection and PS.WS_ID = SS.WS_ID and "
-                                 "PS.REP_TYPE = 4"),
+    SqlSelectRows(QStringLiteral("select PS.REP_ID, PS.PRINTER_NAME, PS.SUBDIVISION_ID, PS.USE_DEF_PRINTER from "
+                                 "SYS_SESSIONS SS, CFG_PRINT_SETTINGS PS where SS.ID = current_connection and "
+                                 "PS.WS_ID = SS.WS_ID and PS.REP_TYPE = 4 order by PS.ID"),
                   {}, prints, m_work);
     if (!cheques->hasRows() || prints.isEmpty())
         return 0;
@@ -439,8 +482,7 @@ std::int64_t ReservationPayments::autoPaySteps()
     SqlExecValue(QStringLiteral("execute procedure Z$HT_CHECK_PAY(:PAY_TYPE, :PAY_ID, :SUM_, :REST_SUM, :CHECK_ID)"),
                  {ed->frHT_PAYS->qr()->value(QStringLiteral("PAY_TYPE_ID")), payId, rest, rest, chequeId}, m_work);
     for (const QVariantList& p : prints)
-        if (!p.value(0).isNull())
-            PrintReportByID(chequeId, m_work, p.value(0).toLongLong());
+        PrintHotelDocument(chequeId, m_work, p, 4);
     return chequeId.toLongLong();
 }
 

@@ -65,6 +65,8 @@ private:
     void refreshAfterPay(const QVariant& cheque);
     TfJOR_HT_RESERVATION_DT_EDITOR* m_editor;
     fbsql::Transaction* m_work = nullptr;
+    // The pay kind whose journal gave the new document its id.
+    int m_newPayType = -1;
 };
 
 } // namespace tarvik

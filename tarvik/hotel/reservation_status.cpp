@@ -12,6 +12,7 @@
 #include "tarvik/forms/uInputDate.h"
 #include "tarvik/hotel/guest_history.h"
 #include "tarvik/hotel/hotel_catalogues.h"
+#include "tarvik/hotel/hotel_cheque_lines.h"
 #include "tarvik/hotel/reservation_line_editor.h"
 #include "tarvik/hotel/reservation_line_shared.h"
 
@@ -387,6 +388,8 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::SetStatus(int value)
             if (!rights.set[rsReservation])
                 return back();
             go = confirmKey(FStatus == rsPreparation ? "armconfirm" : "armconfirmfc");
+            if (go && FStatus == rsPreparation)
+                chequeLines->CreateReservationCheque();
             break;
         case rsAccommodation: {
             if (!rights.set[rsAccommodation])

@@ -2,8 +2,14 @@
 // reservation journal: the stay's outstanding services moved into the open hotel cheque,
 // in part or whole, and back, while lines from another cheque stay.
 #include "tarvik/app/tests/program_fixture.h"
+#include "tarvik/controls/db_controls.h"
+#include "tarvik/controls/value_combo.h"
+#include "tarvik/forms/tests/window_language.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/hotel/chessboard_form.h"
 #include "tarvik/hotel/hotel_cheque_lines.h"
+#include "tarvik/hotel/hotel_cheques_journal.h"
+#include "tarvik/hotel/hotel_pay_dialogs.h"
 #include "tarvik/hotel/hotel_reservations.h"
 #include "tarvik/hotel/hotel_sum_dialog.h"
 #include "tarvik/hotel/reservation_line_editor.h"
@@ -11,9 +17,14 @@
 #include "tarvik/hotel/reservation_payment.h"
 #include "test/emulators/fp81/fp81_emulator.h"
 #include "test/emulators/json_terminal/json_terminal_emulator.h"
+#include "test/emulators/smtp/smtp_emulator.h"
 #include "test/support/modal.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +64,8 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
+        // The cases below set the workstation's hotel cheque printing up themselves.
+        sql(QStringLiteral("delete from CFG_PRINT_SETTINGS where ID = 9180"));
         sql(QStringLiteral(
             "insert into DIC_CLIENT (ID, GRP_ID, CODE_NAME, SURNAME, NAME, CREDIT_LIMIT) values (9990, 0, "
             "'Бондар І.', 'Бондар', 'Ірина', 0)"));
@@ -72,7 +85,8 @@ protected:
         sql(QStringLiteral("insert into JOR_HT_CHECKS_DT (ID, HD_ID, CHECK_ID, SERVICE_NAME, BASE_SUM, SUM_) values "
                            "(9990, 9990, 4242, 'Ресторан', 10, 10)"));
     }
-    static void editLine(TfMain* m, const std::function<void(Editor*)>& step)
+    static void editLine(TfMain* m, const std::function<void(Editor*)>& step, qlonglong lineId = 9990,
+                         qlonglong reservationId = 9990)
     {
         m->resize(1366, 768);
         QAction* a = m->action(QStringLiteral("acJOR_HT_RESERVATION"));
@@ -87,9 +101,9 @@ protected:
         ASSERT_TRUE(j->frTree->SelectNode(0));
         QTest::qWait(20);
         j->frMaster->qr()->fetchAll();
-        ASSERT_TRUE(j->frMaster->qr()->locate(QStringLiteral("ID"), {id(9990)}));
+        ASSERT_TRUE(j->frMaster->qr()->locate(QStringLiteral("ID"), {id(reservationId)}));
         QTest::qWait(20);
-        ASSERT_TRUE(j->frDetail->qr()->locate(QStringLiteral("ID"), {id(9990)}));
+        ASSERT_TRUE(j->frDetail->qr()->locate(QStringLiteral("ID"), {id(lineId)}));
         ModalScript modal;
         modal.then([step](QWidget* w) {
             auto* ed = qobject_cast<Editor*>(w);
@@ -546,3 +560,542 @@ TEST_F(HotelChequePage, ADeclinedCardPaymentWritesNothing)
 }
 
 } // namespace
+
+namespace {
+
+// The lines of the cheque as sorted "0.00" texts, read in the database.
+QStringList chequeLinesOf(const std::function<QVariantList(const QString&)>& rows)
+{
+    QStringList out;
+    for (const QString& v : rows(QStringLiteral("select list(SUM_, '|') from JOR_HT_CHECKS_DT where HD_ID = 9990"))
+             .value(0)
+             .toString()
+             .split(u'|', Qt::SkipEmptyParts))
+        out << reservation_line::moneyText(reservation_line::moneyOf(v));
+    out.sort();
+    return out;
+}
+
+// The text of the first PDF attached to a mail, as pdftotext reads it.
+QString attachedPdfText(const QByteArray& mail)
+{
+    const qsizetype at = mail.indexOf("Content-Disposition: attachment");
+    if (at < 0)
+        return {};
+    const qsizetype start = mail.indexOf("\r\n\r\n", at) + 4;
+    const qsizetype end = mail.indexOf("\r\n--", start);
+    const QByteArray pdf = QByteArray::fromBase64(mail.mid(start, end - start));
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("cheque.pdf")));
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(pdf);
+    f.close();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {f.fileName(), QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+// The guest's dinners closed to the room (300.00 and 500.00) go into the open cheque with
+// ">>" and the amount 600.00 as 300.00 and 300.00; "<" under them leaves the stay's own
+// line, takes one dinner line back, "<<" the rest (the earlier restaurant line too), and
+// ">>" with 0 makes no line.
+TEST_F(HotelChequePage, OtherUnpaidChequesAreSpreadOverByTheAmountAndComeBackWithoutTheStaysLine)
+{
+    for (const auto& [cheque, sum] : {std::pair{9993, 300}, std::pair{9994, 500}}) {
+        sql(QStringLiteral("insert into JOR_CHECKS (ID, NUM, DATE_TIME, DOC_STATE, CLIENT_ID, JOR_HT_RESERV_DT_ID) "
+                           "values (:ID, :NUM, current_timestamp, 0, 9990, 9990)"),
+            {cheque, QString::number(cheque)});
+        sql(QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, SUM_) values (:ID, :ID, 5101, "
+                           "1, :S, :S)"),
+            {cheque, cheque, sum, sum});
+        sql(QStringLiteral("update JOR_CHECKS set DOC_STATE = 1 where ID = :ID"), {cheque});
+    }
+    auto rows = [this](const QString& q) { return sql(q); };
+    struct {
+        QString offered;
+        QStringList afterSpread, afterStayKept, afterOneBack, afterAllBack, afterZero;
+    } seen;
+    auto amount = [](QString* offered, const QString& typed) {
+        return [offered, typed](QWidget* w) {
+            auto* d = qobject_cast<TfJOR_HT_VAR_PAY*>(w);
+            ASSERT_TRUE(d);
+            if (offered)
+                *offered = d->edSum->text();
+            d->edSum->setText(typed);
+            d->accept();
+        };
+    };
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, [&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsChecks);
+            HotelChequeLines* c = ed->chequeLines;
+            auto lines = [&] { return sums(c->frJOR_HT_CHECKS_DT); };
+            {
+                ModalScript modal;
+                modal.then(amount(&seen.offered, QStringLiteral("600")));
+                QTest::mouseClick(c->btAllAddOther, Qt::LeftButton);
+                EXPECT_TRUE(modal.done());
+            }
+            seen.afterSpread = lines();
+            shot(ed, QStringLiteral("hotel_cheque_other_spread.png"));
+            QTest::mouseClick(c->btAddAll, Qt::LeftButton);
+            ASSERT_TRUE(c->frJOR_HT_CHECKS_DT->qr()->locate(QStringLiteral("ACCOM_ID"), {id(9990)}));
+            QTest::mouseClick(c->btRemoveOther, Qt::LeftButton);
+            seen.afterStayKept = lines();
+            ASSERT_TRUE(c->frJOR_HT_CHECKS_DT->qr()->locate(QStringLiteral("CHECK_ID"), {id(9994)}));
+            QTest::mouseClick(c->btRemoveOther, Qt::LeftButton);
+            seen.afterOneBack = lines();
+            QTest::mouseClick(c->btAllRemoveOther, Qt::LeftButton);
+            seen.afterAllBack = lines();
+            {
+                ModalScript modal;
+                modal.then(amount(nullptr, QStringLiteral("0")));
+                QTest::mouseClick(c->btAllAddOther, Qt::LeftButton);
+                EXPECT_TRUE(modal.done());
+            }
+            seen.afterZero = lines();
+            QTest::mouseClick(ed->btOk, Qt::LeftButton);
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    const QString stay = reservation_line::moneyText(reservation_line::moneyOf(
+        sql(QStringLiteral("select SUMM from JOR_HT_ACCOM where ID = 9990")).value(0)));
+    auto sorted = [](QStringList l) {
+        l.sort();
+        return l;
+    };
+    EXPECT_EQ(seen.offered, QStringLiteral("800.00"));
+    EXPECT_EQ(seen.afterSpread, sorted({QStringLiteral("10.00"), QStringLiteral("300.00"), QStringLiteral("300.00")}));
+    EXPECT_EQ(seen.afterStayKept,
+              sorted({QStringLiteral("10.00"), QStringLiteral("300.00"), QStringLiteral("300.00"), stay}));
+    EXPECT_EQ(seen.afterOneBack, sorted({QStringLiteral("10.00"), QStringLiteral("300.00"), stay}));
+    EXPECT_EQ(seen.afterAllBack, QStringList{stay});
+    EXPECT_EQ(seen.afterZero, QStringList{stay});
+    EXPECT_EQ(chequeLinesOf(rows), QStringList{stay});
+}
+
+// A line in Preparation made a Reservation offers the prepayment cheque on a workstation
+// that asks for one: 30 % of a stay of 1000.00 with the line's 10 % sale is one line of
+// base 300.00 and sum 270.00 on a cheque marked as the reservation's, and the caption
+// says so.
+TEST_F(HotelChequePage, TheReservationChequeTakesThePrepaymentPercentLessTheDiscount)
+{
+    wsOption(QStringLiteral("AUTO_CREATE_RESERVATION_CHECK"), QStringLiteral("1"));
+    sql(QStringLiteral("update CFG_GLOBAL_OPTIONS set PERCENT_RESERVATION_PAY = 30 where ID = 1"));
+    sql(QStringLiteral("insert into DIC_SALES (ID, GRP_ID, NAME, SALE_TYPE_ID, DATE_START, DATE_STOP, IS_ACTIVE) values "
+                       "(9995, 0, 'Готель 10', 0, current_date - 1, current_date + 1, 1)"));
+    sql(QStringLiteral("insert into DIC_SALES_DT (ID, HD_ID, NAME, IS_ACTIVE, TYPE_ID, SALE_PERCENT) values (9995, "
+                       "9995, 'p', 1, 0, 10)"));
+    sql(QStringLiteral(
+        "insert into JOR_HT_RESERVATION (ID, GRP_ID, NUM, DATE_TIME, PAYER_TYPE_ID) values (9995, 0, "
+        "'Б-9995', current_timestamp, 2)"));
+    sql(QStringLiteral("insert into JOR_HT_RESERVATION_DT (ID, HD_ID, STATUS, CLIENT_ID, PAYER_ID, TYPE_PRICE_ID, "
+                       "CNT_ADULT, EMPLOYEE_ID, SALE_ID) values (9995, 9995, 0, 9990, 9990, 1, 1, 1, 9995)"));
+    sql(QStringLiteral("insert into JOR_HT_ACCOM (ID, HD_ID, ROOM_ID, DATE_START, DATE_STOP, TYPE_ID) values (9995, "
+                       "9995, 8461, '2026-04-01 14:00:00', '2026-04-03 12:00:00', 0)"));
+    sql(QStringLiteral("execute procedure HT_HAND_CHANGE_ACCOM_SUMM(9995, 1000, 1)"));
+    QStringList texts;
+    QString caption;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(
+            m,
+            [&](Editor* ed) {
+                ModalScript modal;
+                modal.then(answer(texts, "Yes"));
+                modal.then(answer(texts, "Yes"));
+                QTest::mouseClick(ed->rbStatusItems[1], Qt::LeftButton, {},
+                                  QPoint(6, ed->rbStatusItems[1]->height() / 2));
+                EXPECT_TRUE(modal.done());
+                caption = ed->windowTitle();
+                QTest::mouseClick(ed->btOk, Qt::LeftButton);
+            },
+            9995, 9995);
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(texts, (QStringList{text("armconfirm"), text("createreservcheck")}));
+    EXPECT_TRUE(caption.endsWith(QStringLiteral(" R"))) << caption.toStdString();
+    const QVariantList made = sql(QStringLiteral(
+        "select count(*), max(C.IS_RESERVATION_HID), max(C.PAYER_TYPE_ID), max(C.PAYER_ID), max(D.BASE_SUM), "
+        "max(D.SUM_), max(D.ACCOM_ID) from JOR_HT_CHECKS C join JOR_HT_CHECKS_DT D on D.HD_ID = C.ID where "
+        "C.HD_ID = 9995"));
+    EXPECT_EQ(made.value(0).toInt(), 1);
+    EXPECT_EQ(made.value(1).toInt(), 1);
+    EXPECT_EQ(made.value(2).toInt(), 2);
+    EXPECT_EQ(made.value(3).toLongLong(), 9990);
+    EXPECT_EQ(reservation_line::moneyText(reservation_line::moneyOf(made.value(4))), QStringLiteral("300.00"));
+    EXPECT_EQ(reservation_line::moneyText(reservation_line::moneyOf(made.value(5))), QStringLiteral("270.00"));
+    EXPECT_EQ(made.value(6).toLongLong(), 9995);
+}
+
+// A cheque whose payer has no address says "mailisnull" and sends nothing; with an address
+// the workstation's cheque report goes to him as a PDF with the cheque's number and payer.
+TEST_F(HotelChequePage, AChequeIsMailedToItsPayerAsAReadablePdfOnlyWithAnAddress)
+{
+    tarvik::emulators::SmtpEmulator smtp(tarvik::emulators::SmtpEmulator::Security::Plain);
+    wsOption(QStringLiteral("SMTP_HOST"), QStringLiteral("127.0.0.1"));
+    wsOption(QStringLiteral("SMTP_PORT"), QString::number(smtp.port()));
+    wsOption(QStringLiteral("USE_SSL"), QStringLiteral("0"));
+    wsOption(QStringLiteral("SMTP_FROM_MAIL"), QStringLiteral("desk@tarvik.test"));
+    QStringList texts;
+    auto mail = [&] {
+        UiScript script;
+        atBackOffice(script, [&](TfMain* m) {
+            editLine(m, [&](Editor* ed) {
+                ed->pcReserv->setCurrentWidget(ed->tsChecks);
+                ASSERT_TRUE(ed->frJOR_HT_CHECKS->pm->actions().contains(ed->chequeLines->acSendCheckOnMail));
+                ModalScript modal;
+                modal.then(answer(texts, "OK"));
+                modal.ignore(ed);
+                ed->chequeLines->acSendCheckOnMail->trigger();
+                QTest::qWait(50);
+                for (int i = 0; i < 1200 && smtp.messages().empty() && texts.isEmpty(); ++i)
+                    QTest::qWait(25);
+                ed->reject();
+            });
+        });
+        EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+        EXPECT_TRUE(script.done());
+    };
+    mail();
+    EXPECT_EQ(texts, QStringList{text("mailisnull")});
+    EXPECT_TRUE(smtp.messages().empty());
+
+    texts.clear();
+    sql(QStringLiteral("update DIC_CLIENT set EMAIL = 'iryna@tarvik.test' where ID = 9990"));
+    mail();
+    EXPECT_TRUE(texts.isEmpty()) << texts.join(u'|').toStdString();
+    ASSERT_EQ(smtp.messages().size(), 1u);
+    const auto m = smtp.messages().front();
+    EXPECT_EQ(m.recipients.value(0), QByteArray("iryna@tarvik.test"));
+    const QString pdf = attachedPdfText(m.data);
+    EXPECT_TRUE(pdf.contains(QStringLiteral("РАХУНОК ГОТЕЛЮ № 9990"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Бондар І."))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("10.00"))) << pdf.toStdString();
+}
+
+// A new cheque from the list takes the line's defaults and opens in its header, whose
+// payers are the stay's; Cancel leaves no cheque, OK keeps it with its number, line,
+// subdivision, shift and maker, and it can be deleted while open.
+TEST_F(HotelChequePage, ANewChequeOpensInItsHeaderWithTheStaysPayersAndTheLinesDefaults)
+{
+    sql(QStringLiteral("update JOR_HT_CHECKS set DOC_STATE = 1 where ID = 9990"));
+    struct {
+        QStringList payers;
+        int afterCancel = -1, afterOk = -1, afterDelete = -1;
+        bool closedDeletable = true;
+    } seen;
+    auto header = [&](bool ok) {
+        return [&seen, ok](QWidget* w) {
+            auto* h = qobject_cast<TfJOR_HT_CHECKS_EDITOR*>(w);
+            ASSERT_TRUE(h);
+            QTest::qWait(20);
+            seen.payers.clear();
+            for (int i = 0; i < h->cbPayer->count(); ++i)
+                seen.payers << h->cbPayer->itemText(i);
+            if (ok) {
+                shot(h, QStringLiteral("hotel_cheque_header.png"));
+                QTest::mouseClick(h->btOk, Qt::LeftButton);
+            } else {
+                h->reject();
+            }
+        };
+    };
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, [&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsChecks);
+            uGeoGrid::TfrGrid* cheques = ed->frJOR_HT_CHECKS;
+            seen.closedDeletable = cheques->acDel->isEnabled();
+            for (bool ok : {false, true}) {
+                ModalScript modal;
+                modal.then(header(ok));
+                cheques->ExecuteGridAction(eacAdd);
+                EXPECT_TRUE(modal.done());
+                (ok ? seen.afterOk : seen.afterCancel) = cheques->RecordCount();
+            }
+            QTest::mouseClick(ed->btOk, Qt::LeftButton);
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_FALSE(seen.closedDeletable);
+    EXPECT_EQ(seen.afterCancel, 1);
+    EXPECT_EQ(seen.afterOk, 2);
+    EXPECT_TRUE(seen.payers.contains(QStringLiteral("Бондар І."))) << seen.payers.join(u'|').toStdString();
+    const QVariantList made = sql(QStringLiteral(
+        "select count(*), max(C.NUM), max(C.DOC_STATE), max(C.PAYER_TYPE_ID), max(C.PAYER_ID), max(C.SHIFTS_ID), "
+        "max(C.CREATER_EMPL_ID), max(C.SUBDIVISION_ID) - max(W.SUBDIVISION_ID) from JOR_HT_CHECKS C, "
+        "SEC_WORKSTATIONS W where C.HD_ID = 9990 and C.ID <> 9990 and W.ID = 1"));
+    EXPECT_EQ(made.value(0).toInt(), 1);
+    EXPECT_FALSE(made.value(1).toString().isEmpty());
+    EXPECT_EQ(made.value(2).toInt(), 0);
+    EXPECT_EQ(made.value(3).toInt(), 2);
+    EXPECT_EQ(made.value(4).toLongLong(), 9990);
+    EXPECT_GT(made.value(5).toLongLong(), 0);
+    EXPECT_GT(made.value(6).toLongLong(), 0);
+    EXPECT_EQ(made.value(7).toInt(), 0);
+
+    // The open cheque is deleted from the list, the closed one cannot be.
+    UiScript again;
+    atBackOffice(again, [&](TfMain* m) {
+        editLine(m, [&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsChecks);
+            uGeoGrid::TfrGrid* cheques = ed->frJOR_HT_CHECKS;
+            cheques->qr()->fetchAll();
+            ASSERT_TRUE(cheques->qr()->locate(QStringLiteral("DOC_STATE"), {0}));
+            ModalScript modal;
+            modal.then([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+            cheques->ExecuteGridAction(eacDel);
+            seen.afterDelete = cheques->RecordCount();
+            QTest::mouseClick(ed->btOk, Qt::LeftButton);
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(again.done());
+    EXPECT_EQ(seen.afterDelete, 1);
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_HT_CHECKS where HD_ID = 9990")).value(0).toInt(), 1);
+}
+
+// A new pay document of the stay opens in its editor on the workstation's pay kind, the
+// stay's payer and what the cheque still needs; -50 typed with "Out" becomes 0, "Out"
+// chosen after -50 with "In" makes it 50; OK makes a cash document of the guest that pays
+// the cheque. The sum dialog confirmed with the same sum changes nothing; a cheque line
+// shows its base less its sum.
+TEST_F(HotelChequePage, TheDeskTakesThePaymentInThePayEditorAndPaysTheChequeWithIt)
+{
+    struct {
+        QStringList payers;
+        QString payer, payType, offered, outNegative, outAfter, rest;
+        QStringList foreign;
+        int direction = -1;
+        bool sameSum = true, changedSum = false;
+        std::int64_t changed = 0;
+    } seen;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, [&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsPay);
+            ReservationPayments* p = ed->payments;
+            {
+                ModalScript modal;
+                modal.then([&](QWidget* w) {
+                    auto* e = qobject_cast<TfHT_PAYS_EDITOR*>(w);
+                    ASSERT_TRUE(e);
+                    QTest::qWait(20);
+                    for (int i = 0; i < e->cbPayer->count(); ++i)
+                        seen.payers << e->cbPayer->itemText(i);
+                    seen.payer = e->cbPayer->currentText();
+                    seen.payType = e->cbPayType->currentText();
+                    seen.offered = e->edSum->text();
+                    seen.direction = e->rgDocType->ItemIndex();
+                    auto radio = [e](int i) { return e->rgDocType->findChildren<QRadioButton*>().value(i); };
+                    QTest::mouseClick(radio(1), Qt::LeftButton, {}, QPoint(6, radio(1)->height() / 2));
+                    e->edSum->setText(QStringLiteral("-50"));
+                    seen.outNegative = e->edSum->text();
+                    QTest::mouseClick(radio(0), Qt::LeftButton, {}, QPoint(6, radio(0)->height() / 2));
+                    e->edSum->setText(QStringLiteral("-50"));
+                    QTest::mouseClick(radio(1), Qt::LeftButton, {}, QPoint(6, radio(1)->height() / 2));
+                    seen.outAfter = e->edSum->text();
+                    QTest::mouseClick(radio(0), Qt::LeftButton, {}, QPoint(6, radio(0)->height() / 2));
+                    e->edSum->setText(QStringLiteral("10.00"));
+                    seen.foreign << tarvik::test::ForeignTexts(e);
+                    shot(e, QStringLiteral("hotel_pay_editor.png"));
+                    QTest::mouseClick(e->btOk, Qt::LeftButton);
+                });
+                ed->frHT_PAYS->ExecuteGridAction(eacAdd);
+                EXPECT_TRUE(modal.done());
+            }
+            ASSERT_TRUE(ed->frHT_PAYS->hasRows());
+            {
+                ModalScript modal;
+                modal.then([](QWidget* w) { qobject_cast<TfJOR_HT_VAR_PAY*>(w)->accept(); });
+                QTest::mouseClick(p->btPay, Qt::LeftButton);
+                EXPECT_TRUE(modal.done());
+            }
+            {
+                ModalScript modal;
+                modal.then([](QWidget* w) { qobject_cast<TfJOR_HT_VAR_PAY*>(w)->accept(); });
+                std::int64_t sum = 100000;
+                seen.sameSum = TfJOR_HT_VAR_PAY::GetSum(sum, true, 0, ed);
+            }
+            {
+                ModalScript modal;
+                modal.then([](QWidget* w) {
+                    auto* d = qobject_cast<TfJOR_HT_VAR_PAY*>(w);
+                    QTest::mouseClick(d->btClear, Qt::LeftButton);
+                    d->accept();
+                });
+                seen.changed = 100000;
+                seen.changedSum = TfJOR_HT_VAR_PAY::GetSum(seen.changed, true, 150000, ed);
+            }
+            ed->pcReserv->setCurrentWidget(ed->tsChecks);
+            {
+                ModalScript modal;
+                modal.then([&](QWidget* w) {
+                    auto* l = qobject_cast<TfJOR_HT_CHECKS_DT_EDITOR*>(w);
+                    ASSERT_TRUE(l);
+                    seen.foreign << tarvik::test::ForeignTexts(l);
+                    shot(l, QStringLiteral("hotel_cheque_line_editor.png"));
+                    l->edBaseSum->setText(QStringLiteral("1250"));
+                    l->edSum->setText(QStringLiteral("10"));
+                    seen.rest = l->edRest->text();
+                    l->reject();
+                });
+                ed->chequeLines->frJOR_HT_CHECKS_DT->ExecuteGridAction(eacEdit);
+                EXPECT_TRUE(modal.done());
+            }
+            QTest::mouseClick(ed->btOk, Qt::LeftButton);
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(seen.payers.contains(QStringLiteral("Бондар І."))) << seen.payers.join(u'|').toStdString();
+    EXPECT_EQ(seen.payer, QStringLiteral("Бондар І."));
+    EXPECT_EQ(seen.payType, text("htpaycash"));
+    EXPECT_EQ(seen.offered, QStringLiteral("10.00"));
+    EXPECT_EQ(seen.direction, 0);
+    EXPECT_EQ(seen.outNegative, QStringLiteral("0.00"));
+    EXPECT_EQ(seen.outAfter, QStringLiteral("50.00"));
+    EXPECT_FALSE(seen.sameSum);
+    EXPECT_TRUE(seen.changedSum);
+    EXPECT_EQ(seen.changed, 150000);
+    EXPECT_EQ(seen.rest, QStringLiteral("1 240.00"));
+    EXPECT_TRUE(seen.foreign.isEmpty()) << seen.foreign.join(u'|').toStdString();
+    EXPECT_EQ(sql(QStringLiteral("select count(*), max(DOC_TYPE_ID), max(CONTRAGENT_TYPE_ID), max(CONTRAGENT_ID), "
+                                 "max(DOC_SUM) from JOR_CASH where CONTRAGENT_ID = 9990 and CONTRAGENT_TYPE_ID = 2"))
+                  .mid(0, 4),
+              (QVariantList{1, 0, 2, 9990}));
+    EXPECT_EQ(rests().left(4), QStringLiteral("0.00"));
+}
+
+namespace {
+
+class HotelDeskRoad : public ProgramFixture {};
+
+} // namespace
+
+// As a new user would: the demo's staying guest settles the stay at the desk. From the
+// room chessboard the stay opens; a new cheque takes the stay, is printed on the demo's
+// printer (a PDF file in the run folder, as the run command sets it), a cash document of
+// the guest pays it, and the chessboard no longer shows the stay owing.
+TEST_F(HotelDeskRoad, TheDemosStayingGuestPaysTheStayInCashAndTheChessboardShowsItPaid)
+{
+    QTemporaryDir run;
+    wsOption(QStringLiteral("PRINT_TO_PDF_FOLDER"), run.path());
+    const QString owing = sql(QStringLiteral("select MSG_VALUE from LNG_MESSAGES where LNG_ID = 1 and MSG_ID = "
+                                             "'ftnotpayinfo'"))
+                              .value(0)
+                              .toString()
+                              .section(u':', 0, 0);
+    ASSERT_FALSE(owing.isEmpty());
+    struct {
+        QString hintBefore, hintAfter, offered, paidWith;
+        QStringList asked;
+    } seen;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        m->resize(1366, 768);
+        m->action(QStringLiteral("acCHECKBOARD"))->trigger();
+        QTest::qWait(50);
+        auto* board = m->findChild<TfCHECKBOARD*>();
+        ASSERT_TRUE(board);
+        const TimeGridItem* stay = board->Scheduler->item(8460);
+        ASSERT_TRUE(stay);
+        seen.hintBefore = board->SchedulerGetEventHintText(*stay);
+        const QRect bar = board->Scheduler->itemRect(8460);
+        ModalScript modal;
+        modal.then([&](QWidget* w) {
+            auto* ed = qobject_cast<Editor*>(w);
+            ASSERT_TRUE(ed);
+            QTest::qWait(20);
+            ed->pcReserv->setCurrentWidget(ed->tsChecks);
+            {
+                ModalScript header;
+                header.then([](QWidget* h) { QTest::mouseClick(qobject_cast<TfEditor*>(h)->btOk, Qt::LeftButton); });
+                ed->frJOR_HT_CHECKS->ExecuteGridAction(eacAdd);
+                EXPECT_TRUE(header.done());
+            }
+            {
+                ModalScript whole;
+                whole.then([&](QWidget* d) {
+                    seen.offered = qobject_cast<TfJOR_HT_VAR_PAY*>(d)->edSum->text();
+                    qobject_cast<QDialog*>(d)->accept();
+                });
+                QTest::mouseClick(ed->chequeLines->btAdd, Qt::LeftButton);
+                EXPECT_TRUE(whole.done());
+            }
+            {
+                ModalScript print;
+                print.ignore(ed);
+                print.then(answer(seen.asked, "Yes"));
+                print.then(answer(seen.asked, "OK"));
+                ed->chequeLines->acPrint->trigger();
+                EXPECT_TRUE(print.done());
+            }
+            ed->pcReserv->setCurrentWidget(ed->tsPay);
+            {
+                ModalScript cash;
+                cash.then([&](QWidget* e) {
+                    auto* pay = qobject_cast<TfHT_PAYS_EDITOR*>(e);
+                    ASSERT_TRUE(pay);
+                    seen.paidWith = pay->cbPayType->currentText();
+                    QTest::mouseClick(pay->btOk, Qt::LeftButton);
+                });
+                ed->frHT_PAYS->ExecuteGridAction(eacAdd);
+                EXPECT_TRUE(cash.done());
+            }
+            {
+                ModalScript pay;
+                pay.then([](QWidget* d) { qobject_cast<QDialog*>(d)->accept(); });
+                QTest::mouseClick(ed->payments->btPay, Qt::LeftButton);
+                EXPECT_TRUE(pay.done());
+            }
+            shot(ed, QStringLiteral("hotel_desk_paid.png"));
+            QTest::mouseClick(ed->btOk, Qt::LeftButton);
+        });
+        QTest::mouseDClick(board->Scheduler, Qt::LeftButton, Qt::NoModifier, bar.center());
+        EXPECT_TRUE(modal.done());
+        QTest::qWait(30);
+        if (const TimeGridItem* again = board->Scheduler->item(8460))
+            seen.hintAfter = board->SchedulerGetEventHintText(*again);
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(seen.hintBefore.contains(owing)) << seen.hintBefore.toStdString();
+    EXPECT_FALSE(seen.hintAfter.isEmpty());
+    EXPECT_FALSE(seen.hintAfter.contains(owing)) << seen.hintAfter.toStdString();
+    EXPECT_GT(reservation_line::moneyOf(seen.offered), 0) << seen.offered.toStdString();
+    EXPECT_EQ(seen.paidWith, sql(QStringLiteral("select MSG_VALUE from LNG_MESSAGES where LNG_ID = 1 and MSG_ID = "
+                                                "'htpaycash'"))
+                                 .value(0)
+                                 .toString());
+    EXPECT_EQ(seen.asked.value(0), sql(QStringLiteral("select MSG_VALUE from LNG_MESSAGES where LNG_ID = 1 and "
+                                                      "MSG_ID = 'htconfirmsave'"))
+                                       .value(0)
+                                       .toString());
+    // The stay's cheque is closed and nothing is left to pay on it.
+    const QVariantList cheque = sql(QStringLiteral(
+        "select count(*), max(C.DOC_STATE), sum((select REST_SUM from Z$JOR_HT_CHECKS_FOR_PAY_S(8460, 'ID = 8460') "
+        "where ID_ = C.ID)) from JOR_HT_CHECKS C where C.HD_ID = 8460"));
+    EXPECT_EQ(cheque.value(0).toInt(), 1);
+    EXPECT_EQ(cheque.value(1).toInt(), 1);
+    EXPECT_EQ(reservation_line::moneyOf(cheque.value(2)), 0);
+    // The receipt is a PDF file in the run folder that reads as the hotel's bill.
+    const QStringList pdfs = QDir(run.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(pdfs.size(), 1) << pdfs.join(u' ').toStdString();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QDir(run.path()).filePath(pdfs.front()), QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("РАХУНОК ГОТЕЛЮ"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(reservation_line::moneyText(reservation_line::moneyOf(seen.offered))))
+        << text.toStdString();
+}

@@ -600,4 +600,114 @@ TEST_F(HotelMenu, HotelRightsFollowTheUsersGroupAndTheAdministratorHasThemAll)
     }
 }
 
+// "Send all availability" queues every night of the channel manager's categories over the
+// hotel's horizon and sends them at once, emptying the queue; with a workstation kept for
+// the exchange it only queues them, sends nothing and says nothing.
+TEST_F(HotelMenu, SendingAllAvailabilityQueuesEveryNightAndSendsItUnlessAWorkstationIsKeptForIt)
+{
+    tarvik::emulators::HttpServiceEmulator server;
+    server.setHandler([](const auto&) {
+        tarvik::emulators::HttpServiceEmulator::Reply r;
+        r.contentType = "text/xml";
+        r.body = "<s:Envelope xmlns:s='e'><s:Body><OTA_HotelAvailNotifRS><Success/></OTA_HotelAvailNotifRS></s:Body>"
+                 "</s:Envelope>";
+        return r;
+    });
+    tarvik::integrations::setHttpsTrustFile(server.caFile());
+    hotel::SetChannelManagerHost(QStringLiteral("127.0.0.1:%1").arg(server.port()));
+    sql(QStringLiteral("update CFG_GLOBAL_OPTIONS set USE_TRAVEL_LINE = 1, TRAVEL_LINE_USER = 'desk', "
+                       "TRAVEL_LINE_HOTEL_CODE = 'H-77', HOTEL_RESERVATION_DAYS = 3, TRAVEL_LINE_WS_ID = null where ID = 1"));
+    sql(QStringLiteral("update CFG_SERVICE_SECRETS set TRAVEL_LINE_PASS = :P where ID = 1"),
+        {QString::fromLatin1(EncodeStoredPassword("Pa55"))});
+    sql(QStringLiteral("insert into DIC_ROOM_CAT (ID, NAME, MAX_BASE, MAX_ADD, IS_OUTSIDE) values (8991, 'Люкс TL', 2, 0, 1)"));
+    sql(QStringLiteral("insert into DIC_ROOM_CAT_TL (ID, ROOMTYPECODE, IS_STARTED) values (8991, 'LUX', 1)"));
+    auto press = [&](QStringList& messages) {
+        UiScript script;
+        atBackOffice(script, [&](TfMain* m) {
+            auto* f = qobject_cast<TfDIC_ROOM_CAT*>(open(m, "DIC_ROOM_CAT"));
+            ASSERT_TRUE(f && f->frTree->SelectNode(0));
+            QTest::qWait(20);
+            ASSERT_TRUE(f->acTLSendAllAvailable->isVisible());
+            ASSERT_TRUE(f->frMaster->pm->actions().contains(f->acTLSendAllAvailable));
+            ModalScript modal;
+            modal.okMessage();
+            f->acTLSendAllAvailable->trigger();
+            QTest::qWait(30);
+            messages = modal.messages;
+        });
+        EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+        EXPECT_TRUE(script.done());
+    };
+    QStringList sent, kept;
+    press(sent);
+    ASSERT_EQ(server.requests().size(), 1u);
+    const QByteArray body = server.requests().front().body;
+    EXPECT_TRUE(body.contains("InvTypeCode=\"LUX\"")) << body.constData();
+    for (int d = 0; d < 3; ++d)
+        EXPECT_TRUE(body.contains(QDate::currentDate().addDays(d).toString(Qt::ISODate).toLatin1())) << d;
+    EXPECT_EQ(sent, QStringList{msgText(QStringLiteral("tlavailablesended"))});
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_HT_RESERVATION_TL_LOG2 where CATEG_ID = 8991")).value(0).toInt(),
+              0);
+
+    sql(QStringLiteral("update CFG_GLOBAL_OPTIONS set TRAVEL_LINE_WS_ID = 7 where ID = 1"));
+    press(kept);
+    tarvik::integrations::setHttpsTrustFile(QString());
+    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_TRUE(kept.isEmpty()) << kept.join(u'|').toStdString();
+    EXPECT_EQ(sql(QStringLiteral("select count(*), min(DATE_FROM), max(DATE_TO) from JOR_HT_RESERVATION_TL_LOG2 where "
+                                 "CATEG_ID = 8991")),
+              (QVariantList{1, QDate::currentDate(), QDate::currentDate().addDays(2)}));
+}
+
+// "Load the channel manager's room types" takes them in as categories of the channel
+// manager's group, made at the first import, and tells how many came.
+TEST_F(HotelMenu, LoadingTheChannelManagersRoomTypesMakesCategoriesAndSaysHowMany)
+{
+    tarvik::emulators::HttpServiceEmulator server;
+    server.setHandler([](const auto&) {
+        tarvik::emulators::HttpServiceEmulator::Reply r;
+        r.contentType = "text/xml; charset=utf-8";
+        r.body = "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+                 "<OTA_HotelAvailRS xmlns=\"http://www.opentravel.org/OTA/2003/05\" Version=\"1.15\"><Success/>"
+                 "<RoomStays><RoomStay><RoomTypes>"
+                 "<RoomType RoomTypeCode=\"STD9\" RoomType=\"Room\"><RoomDescription Name=\"Стандарт TL\"/>"
+                 "<Occupancy MinOccupancy=\"1\" MaxOccupancy=\"2\"/></RoomType>"
+                 "</RoomTypes></RoomStay></RoomStays></OTA_HotelAvailRS></soap:Body></soap:Envelope>";
+        return r;
+    });
+    tarvik::integrations::setHttpsTrustFile(server.caFile());
+    hotel::SetChannelManagerHost(QStringLiteral("127.0.0.1:%1").arg(server.port()));
+    sql(QStringLiteral("update CFG_GLOBAL_OPTIONS set USE_TRAVEL_LINE = 1, TRAVEL_LINE_USER = 'desk', "
+                       "TRAVEL_LINE_HOTEL_CODE = 'H-77' where ID = 1"));
+    sql(QStringLiteral("update CFG_SERVICE_SECRETS set TRAVEL_LINE_PASS = :P where ID = 1"),
+        {QString::fromLatin1(EncodeStoredPassword("Pa55"))});
+    sql(QStringLiteral("update CFG_GLOBAL_OPTIONS set TRAVEL_LINE_CATEGORY_GRP = null where ID = 1"));
+    QStringList messages;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        auto* f = qobject_cast<TfDIC_ROOM_CAT*>(open(m, "DIC_ROOM_CAT"));
+        ASSERT_TRUE(f && f->frTree->SelectNode(0));
+        QTest::qWait(20);
+        ASSERT_TRUE(f->acTLLoadCategories->isVisible());
+        ModalScript modal;
+        modal.okMessage();
+        f->acTLLoadCategories->trigger();
+        EXPECT_TRUE(modal.done());
+        messages = modal.messages;
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    tarvik::integrations::setHttpsTrustFile(QString());
+    EXPECT_EQ(server.requests().size(), 1u);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(msgText(QStringLiteral("tlimportedcnt")))) << messages[0].toStdString();
+    // The first import, from a working session, made the channel manager's group and named
+    // it in the global options.
+    EXPECT_EQ(sql(QStringLiteral("select count(*), max(C.IS_OUTSIDE), max(G.NAME) from DIC_ROOM_CAT C join "
+                                 "DIC_ROOM_CAT_TL T on T.ID = C.ID join CFG_GLOBAL_OPTIONS O on O.ID = 1 join "
+                                 "DIC_ROOM_CAT_GRP G on G.ID = O.TRAVEL_LINE_CATEGORY_GRP and G.ID = C.GRP_ID "
+                                 "where T.ROOMTYPECODE = 'STD9' and C.NAME = 'Стандарт TL'")),
+              (QVariantList{1, 1, QStringLiteral("TravelLine")}));
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // ("102"), stay 8460 of a guest who is in (status 2, from three days ago to a week ahead)
 // and stay 8461 of a booking (status 1, tomorrow for two nights). The door-lock system is a
 // second, embedded database made by the test.
+#include "tarvik/hotel/chessboard_filters.h"
 #include "tarvik/hotel/chessboard_form.h"
 #include "tarvik/hotel/chessboard_fast_find.h"
 #include "tarvik/hotel/accommodation_editor.h"
@@ -162,9 +163,18 @@ TEST_F(Chessboard, TheDemoHotelOpensWithTheStayingGuestOnTodaysDate)
     EXPECT_EQ(b->SchedulerGetEventDisplayText(*stay), QStringLiteral("Коваленко О. П. Клієнти "));
     const QDateTime from(QDate::currentDate().addDays(-3), QTime(14, 0));
     const QDateTime to(QDate::currentDate().addDays(7), QTime(12, 0));
+    // The stay is not paid yet: the hint says what it owes, and that no bill is owed.
+    const QVariant owed = other(QStringLiteral("select REST_SUM from Z$HT_GET_NOT_PAYED_SUM(8460)"));
+    ASSERT_GT(owed.toDouble(), 0);
+    ASSERT_TRUE(MainDialogs());
+    const QString debts = MainDialogs()
+                              ->GetMessage(QStringLiteral("ftnotpayinfo"))
+                              .replace(QStringLiteral("%s, "), ChessMoneyText(owed) + QStringLiteral(", "))
+                              .replace(QStringLiteral("%s"), QStringLiteral("0.00"));
     EXPECT_EQ(b->SchedulerGetEventHintText(*stay),
               QStringLiteral("Коваленко О. П. Клієнти\r\n") + from.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) +
-                  QStringLiteral(" - ") + to.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) + QStringLiteral(" "));
+                  QStringLiteral(" - ") + to.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) + QStringLiteral(" ") +
+                  QStringLiteral("\r\n") + debts);
     EXPECT_EQ(stay->images, QVector<int>{2});
     const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
     QDir().mkpath(dir);

@@ -38,6 +38,36 @@ TEST(HotelChequeRules, AMoveOfAllTakesTheServicesOfTheFirstOnesSign)
         EXPECT_EQ(ServicesToMoveAll(c.sums), c.taken);
 }
 
+// An amount over items still to pay: whole items while it lasts, the rest on the next one;
+// nothing for 0, and a negative amount makes no line at all.
+TEST(HotelChequeRules, AnAmountIsSpreadOverTheItemsFromTheFirst)
+{
+    const struct {
+        std::vector<std::int64_t> sums;
+        std::int64_t amount;
+        std::vector<std::int64_t> lines;
+    } cases[] = {
+        {{units(300), units(500)}, units(600), {units(300), units(300)}},
+        {{units(300), units(500)}, units(800), {units(300), units(500)}},
+        {{units(300), units(500)}, units(900), {units(300), units(500)}},
+        {{units(300), units(500)}, units(120), {units(120)}},
+        {{units(300), units(500)}, 0, {}},
+        {{units(300), units(500)}, units(-50), {}},
+        {{}, units(10), {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SpreadOverItems(c.sums, c.amount), c.lines) << c.amount;
+}
+
+// The prepayment line: 30 % of 1000.00 less 10 % is base 300.00 and sum 270.00; without a
+// percent the whole stay; the sum is rounded to the kopeck.
+TEST(HotelChequeRules, TheReservationLineIsThePrepaymentPercentLessTheDiscount)
+{
+    EXPECT_EQ(ReservationPart(units(1000), 30.0, 10.0), (ServiceSums{units(270), units(300), 0, 0}));
+    EXPECT_EQ(ReservationPart(units(1000), std::nullopt, 0.0), (ServiceSums{units(1000), units(1000), 0, 0}));
+    EXPECT_EQ(ReservationPart(units(333.33), 50.0, 7.5).sum, units(154.17));
+}
+
 TEST(HotelChequeRules, APayDocumentPaysAChequeOnlyInTheDirectionTheMoneyFlows)
 {
     const struct {
