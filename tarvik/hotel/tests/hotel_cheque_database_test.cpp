@@ -70,8 +70,9 @@ protected:
 
 TEST_F(HotelChequeDatabase, LinesTakenFromAStayLeaveOnlyItsRestOutstandingAndCloseWithTheCheque)
 {
-    // 3 x 1200.00 = 3600.00, 7.5 % off = 270.00, due 3330.00, over 2.5 days.
-    EXPECT_EQ(outstanding(), QStringLiteral("3330.00/3600.00/270.00 2.50"));
+    // The tariff plan's two adults in the standard room: 3 x 1500.00 = 4500.00, 7.5 % off
+    // = 337.50, due 4162.50, over 2.5 days.
+    EXPECT_EQ(outstanding(), QStringLiteral("4162.50/4500.00/337.50 2.50"));
     // The group view (no filter) shows the same stay.
     EXPECT_EQ(exec("select ACCOM_ID from Z$HT_OUTSTANDING_SERVICE_S(9991, null)").size(), 1u);
 
@@ -79,17 +80,17 @@ TEST_F(HotelChequeDatabase, LinesTakenFromAStayLeaveOnlyItsRestOutstandingAndClo
                          ":SALE_SUM, :TT_SUM)";
     exec(insert, {9991, 9991, 9991, QVariant(), QStringLiteral("1665.00"), QStringLiteral("1800.00"),
                   QStringLiteral("135.00"), QStringLiteral("0")});
-    EXPECT_EQ(outstanding(), QStringLiteral("1665.00/1800.00/135.00 2.50"));
+    EXPECT_EQ(outstanding(), QStringLiteral("2497.50/2700.00/202.50 2.50"));
     EXPECT_EQ(money(row("select SUMM from JOR_HT_CHECKS where ID = 9991").value(0)), QStringLiteral("1665.00"));
     const QVariantList line = row("select SUM_, BASE_SUM, -DISC_SUM, CHECK_ID from JOR_HT_CHECKS_DT where ID = 9991");
     EXPECT_EQ(money(line[0]) + u' ' + money(line[1]) + u' ' + money(line[2]), QStringLiteral("1665.00 1800.00 135.00"));
     EXPECT_TRUE(line[3].isNull());
 
-    exec(insert, {9992, 9991, 9991, QVariant(), QStringLiteral("1665.00"), QStringLiteral("1800.00"),
-                  QStringLiteral("135.00"), QStringLiteral("0")});
+    exec(insert, {9992, 9991, 9991, QVariant(), QStringLiteral("2497.50"), QStringLiteral("2700.00"),
+                  QStringLiteral("202.50"), QStringLiteral("0")});
     EXPECT_EQ(outstanding(), QStringLiteral("none"));
     exec("execute procedure Z$JOR_HT_CHECKS_DT_D(9992)");
-    EXPECT_EQ(outstanding(), QStringLiteral("1665.00/1800.00/135.00 2.50"));
+    EXPECT_EQ(outstanding(), QStringLiteral("2497.50/2700.00/202.50 2.50"));
 
     // A closed cheque neither takes nor gives back a line.
     exec("update JOR_HT_CHECKS set DOC_STATE = 1 where ID = 9991");
