@@ -1,0 +1,434 @@
+#include "tarvik/warehouse/production.h"
+
+#include "common/types/variant_values.h"
+#include "tarvik/catalogues/counterparties.h"
+#include "tarvik/catalogues/editor_controls.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/db_controls.h"
+#include "tarvik/controls/more_controls.h"
+#include "tarvik/core/form_registry.h"
+#include "tarvik/core/main_sql.h"
+#include "tarvik/core/session.h"
+#include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/forms/uLookupEdit.h"
+#include "tarvik/warehouse/bill_out_journal.h"
+#include "tarvik/warehouse/follow_up_documents.h"
+#include "tarvik/warehouse/goods_moves.h"
+#include "tarvik/warehouse/write_offs.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSplitter>
+
+namespace tarvik {
+
+using namespace catalogue_controls;
+
+namespace {
+
+TUDBDialogs* dialogs()
+{
+    return MainGridFrameSources().dlg;
+}
+
+QString message(const QString& key)
+{
+    TUDBDialogs* d = dialogs();
+    return d ? d->GetMessage(key) : key;
+}
+
+QVariant id64(std::int64_t v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
+
+constexpr int kProduction = 2;
+
+} // namespace
+
+QVariant UnitConversionFactor(const QVariant& goods, const QVariant& fromUnit, const QVariant& toUnit)
+{
+    if (!isSet(goods) || !isSet(fromUnit) || !isSet(toUnit))
+        return {};
+    return SqlExecValue(QStringLiteral("select RESULT from CONVERT_UNIT(:GOODS_ID, :FROM_U, :TO_UNIT, 1)"),
+                        {goods, fromUnit, toUnit});
+}
+
+// ---- the journal ----------------------------------------------------------------------
+
+TfJOR_PROD::TfJOR_PROD(QWidget* owner) : TfJOR_GOODS_OPERATIONS_BASE(owner)
+{
+    setObjectName(QStringLiteral("fJOR_PROD"));
+    setWindowTitle(QStringLiteral("Production"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(1000, 620);
+    numerator = QStringLiteral("JOR_PROD");
+    frWriteOff = stackDetail(spliter79898, QStringLiteral("frWriteOff"), QStringLiteral("JOR_PROD"));
+    spliter79898->setChildrenCollapsible(false);
+    frDetail->setMinimumHeight(60);
+    frWriteOff->setMinimumHeight(60);
+    frMaster->setMinimumHeight(60);
+    spliter79898->setSizes({240, 160, 140});
+    acMakeGoodsMove = addFormAction(QStringLiteral("acMakeGoodsMove"));
+    acMakeGoodsMove->setText(QStringLiteral("Make Goods Move"));
+    connect(acMakeGoodsMove, &QAction::triggered, this, [this] { acMakeGoodsMoveExecute(); });
+    acMakeWriteOff = addFormAction(QStringLiteral("acMakeWriteOff"));
+    acMakeWriteOff->setText(QStringLiteral("Make Write-off"));
+    connect(acMakeWriteOff, &QAction::triggered, this, [this] { acMakeWriteOffExecute(); });
+    acMakeBillOut = addFormAction(QStringLiteral("acMakeBillOut"));
+    acMakeBillOut->setText(QStringLiteral("Make Outgoing Bill"));
+    connect(acMakeBillOut, &QAction::triggered, this, [this] { acMakeBillOutExecute(); });
+    acDocsReupAllByDoc = addFormAction(QStringLiteral("acDocsReupAllByDoc"));
+    acDocsReupAllByDoc->setText(QStringLiteral("Re-post dependent documents"));
+    connect(acDocsReupAllByDoc, &QAction::triggered, this, [this] {
+        if (frMaster->hasRows())
+            ReupAllByDoc(this, kProduction, false, frMaster->ID());
+    });
+    ensureCreated();
+}
+
+void TfJOR_PROD::FormCreate()
+{
+    TfJOR_GOODS_OPERATIONS_BASE::FormCreate();
+    frDetail->setGenerator(QStringLiteral("GEN_JOR_BILL_IN_DT_ID"));
+    frWriteOff->setGenerator(QStringLiteral("GEN_JOR_WRITE_OFF_DT_ID"));
+    frWriteOff->UserID = CurrentSession().UserID();
+    if (frDetail->qr())
+        frWriteOff->setMasterSource(frDetail->qr());
+    CreateUserFunction(frWriteOff);
+
+    for (QAction* a : {acStateUp, acStateDown, acMoveUp, acMoveDown})
+        disconnect(a, &QAction::triggered, this, nullptr);
+    connect(acStateUp, &QAction::triggered, this, [this] { StateUpExecute(); });
+    connect(acStateDown, &QAction::triggered, this, [this] { StateDownExecute(); });
+    connect(acMoveUp, &QAction::triggered, this, [this] { MoveUpExecute(); });
+    connect(acMoveDown, &QAction::triggered, this, [this] { MoveDownExecute(); });
+
+    frMaster->Editor = [](QWidget* o) -> QDialog* {
+        auto* e = new TfBASE_GOODS_EDITOR(o);
+        e->setObjectName(QStringLiteral("fJOR_PROD_EDITOR"));
+        e->setWindowTitle(QStringLiteral("Production"));
+        return e;
+    };
+    frDetail->Editor = [this](QWidget* o) -> QDialog* {
+        auto* e = new TfJOR_PROD_DET_EDITOR(o);
+        e->Master = frMaster->qr();
+        return e;
+    };
+    frWriteOff->Editor = [this](QWidget* o) -> QDialog* {
+        auto* e = new TfJOR_PROD_WO_DET_EDITOR(o);
+        e->Master = frMaster->qr();
+        return e;
+    };
+    frTree->FilterEditor = [](QWidget* o) -> QDialog* { return new TfJOR_PROD_FILTER_EDITOR(o); };
+    frMaster->FilterEditor = [](QWidget* o) -> QDialog* { return new TfJOR_PROD_FILTER_EDITOR(o); };
+
+    // The server fills a product line's raw goods and prices it from them.
+    frDetail->GridOnAction = [this](QObject*, TEditAction) {
+        if (frMaster->qr() && frMaster->hasRows())
+            frMaster->qr()->refreshRecord();
+        frDetail->Refresh();
+    };
+    frWriteOff->GridOnAction = [this](QObject*, TEditAction) {
+        if (frDetail->qr() && frDetail->hasRows())
+            frDetail->qr()->refreshRecord();
+        if (frMaster->qr() && frMaster->hasRows())
+            frMaster->qr()->refreshRecord();
+        frWriteOff->Refresh();
+    };
+    const auto productsOpened = frDetail->AfterOpen;
+    frDetail->AfterOpen = [this, productsOpened](dataset::Query& q) {
+        if (productsOpened)
+            productsOpened(q);
+        if (frWriteOff->qr() && !frWriteOff->qr()->isActive())
+            frWriteOff->Open();
+        followProductGrid();
+    };
+    const auto productsRefreshed = frDetail->AfterRefresh;
+    frDetail->AfterRefresh = [this, productsRefreshed](dataset::Query& q) {
+        if (productsRefreshed)
+            productsRefreshed(q);
+        frWriteOff->Refresh();
+        followProductGrid();
+    };
+
+    QList<QAction*> items = frMaster->pm->actions();
+    QAction* before = items.value(qMax(0, items.size() - 2));
+    frMaster->pm->insertSeparator(before);
+    for (QAction* a : {acMakeGoodsMove, acMakeWriteOff, acMakeBillOut})
+        frMaster->pm->insertAction(before, a);
+    frMaster->AddToolDivider(QStringLiteral("tbDiv13"), 6);
+    frMaster->AddToolButton(QStringLiteral("tbDocsReupAllByDoc"), 7, acDocsReupAllByDoc);
+    auto* item = new QAction(acDocsReupAllByDoc->text(), frMaster->pm);
+    item->setObjectName(QStringLiteral("miDocsReupAllByDoc"));
+    connect(item, &QAction::triggered, acDocsReupAllByDoc, &QAction::trigger);
+    items = frMaster->pm->actions();
+    frMaster->pm->insertAction(items.value(qMax(0, items.size() - 2)), item);
+    uGeoGrid::LocalizeComponentForUser(item, this);
+}
+
+void TfJOR_PROD::followProductGrid()
+{
+    const bool lines = frDetail->acEdit && frDetail->acEdit->isEnabled();
+    frWriteOff->setCanInsert(lines);
+    frWriteOff->setCanUpdate(lines);
+    frWriteOff->setCanDelete(lines);
+}
+
+void TfJOR_PROD::UpdateStateActions()
+{
+    TfJOR_GOODS_OPERATIONS_BASE::UpdateStateActions();
+    if (frWriteOff)
+        followProductGrid();
+}
+
+void TfJOR_PROD::StateUpExecute()
+{
+    const std::int64_t id = frMaster->hasRows() ? frMaster->ID() : 0;
+    const int dependent =
+        id > 0 ? SqlExecValue(QStringLiteral("select RESULT from Z$CHECK_DEPENDENT_DOCS_7680(:DOC_ID, :DOC_TYPE)"),
+                              {id64(id), kProduction})
+                     .toInt()
+               : 0;
+    acStateUpExecute();
+    if (dependent == 1) {
+        TUDBDialogs* d = dialogs();
+        if (d && d->Confirm(message(QStringLiteral("reupallassigneddocs"))))
+            ReupAllByDoc(this, kProduction, true, id);
+    }
+    frDetail->Refresh();
+    frWriteOff->Refresh();
+}
+
+void TfJOR_PROD::StateDownExecute()
+{
+    if (!frMaster->hasRows())
+        return;
+    // Productions lay their batches down under their own document type.
+    const int later = SqlExecValue(QStringLiteral("select result from FUTURE_BATCH_OUTCOME_EXISTS_EX(:DOC_TYPE, :ID)"),
+                                   {kProduction, id64(frMaster->ID())})
+                          .toInt();
+    if (later != 0) {
+        TUDBDialogs* d = dialogs();
+        if (!d || !d->Confirm(message(QStringLiteral("futureoutcomedown"))))
+            return;
+    }
+    acStateDownExecute();
+    frDetail->Refresh();
+    frWriteOff->Refresh();
+}
+
+void TfJOR_PROD::MoveUpExecute()
+{
+    QList<int> s = spliter79898->sizes();
+    if (s.size() < 3 || s[0] - 10 <= frMaster->minimumHeight() + 10)
+        return;
+    pData->setUpdatesEnabled(false);
+    s[0] -= 10;
+    s[1] += 10;
+    spliter79898->setSizes(s);
+    pData->setUpdatesEnabled(true);
+}
+
+void TfJOR_PROD::MoveDownExecute()
+{
+    QList<int> s = spliter79898->sizes();
+    if (s.size() < 3)
+        return;
+    int giver = 1;
+    if (s[1] - 10 <= frDetail->minimumHeight() + 10) {
+        if (s[2] - 10 <= frWriteOff->minimumHeight() + 10)
+            return;
+        giver = 2;
+    }
+    pData->setUpdatesEnabled(false);
+    s[0] += 10;
+    s[giver] -= 10;
+    spliter79898->setSizes(s);
+    pData->setUpdatesEnabled(true);
+}
+
+void TfJOR_PROD::acMakeBillOutExecute()
+{
+    dataset::Query* prod = frMaster->qr();
+    if (!frMaster->hasRows() || !prod)
+        return;
+    TFollowUpDocument d;
+    d.journal = QStringLiteral("JOR_BILL_OUT");
+    d.makeProcedure = QStringLiteral("MAKE_BILL_OUT_BY_PROD");
+    d.newDocumentFields = {QStringLiteral("DATE_TIME"), QStringLiteral("SUBDIVISION_ID")};
+    d.preValues = {{QStringLiteral("SUBDIVISION_ID"), prod->value(QStringLiteral("SUBDIVISION_ID"))},
+                   {QStringLiteral("DATE_TIME"), GetServerDateTime()},
+                   {QStringLiteral("CENTER_RESPONSIBLE_ID"), prod->value(QStringLiteral("CENTER_RESPONSIBLE_ID"))}};
+    MakeFollowUpDocument(*this, std::make_unique<TfJOR_BILL_OUT>(this), d);
+}
+
+void TfJOR_PROD::acMakeGoodsMoveExecute()
+{
+    dataset::Query* prod = frMaster->qr();
+    if (!frMaster->hasRows() || !prod)
+        return;
+    TFollowUpDocument d;
+    d.journal = QStringLiteral("JOR_GOODS_MOVE");
+    d.makeProcedure = QStringLiteral("MAKE_GOODS_MOVE_BY_PROD");
+    d.preValues = {{QStringLiteral("SUBDIVISION_FROM_ID"), prod->value(QStringLiteral("SUBDIVISION_ID"))},
+                   {QStringLiteral("DATE_TIME"), GetServerDateTime()},
+                   {QStringLiteral("CENTER_RESPONSIBLE_ID"), prod->value(QStringLiteral("CENTER_RESPONSIBLE_ID"))}};
+    MakeFollowUpDocument(*this, std::make_unique<TfJOR_GOODS_MOVE>(this), d);
+}
+
+void TfJOR_PROD::acMakeWriteOffExecute()
+{
+    dataset::Query* prod = frMaster->qr();
+    if (!frMaster->hasRows() || !prod)
+        return;
+    TFollowUpDocument d;
+    d.journal = QStringLiteral("JOR_WRITE_OFF");
+    d.makeProcedure = QStringLiteral("MAKE_WRITE_OFF_BY_PROD");
+    d.preValues = {{QStringLiteral("SUBDIVISION_ID"), prod->value(QStringLiteral("SUBDIVISION_ID"))},
+                   {QStringLiteral("DATE_TIME"), GetServerDateTime()},
+                   {QStringLiteral("CENTER_RESPONSIBLE_ID"), prod->value(QStringLiteral("CENTER_RESPONSIBLE_ID"))}};
+    MakeFollowUpDocument(*this, std::make_unique<TfJOR_WRITE_OFF>(this), d);
+}
+
+// ---- the product line -------------------------------------------------------------------
+
+TfJOR_PROD_DET_EDITOR::TfJOR_PROD_DET_EDITOR(QWidget* owner) : TfJOR_BASE_GOODS_EDITOR(owner)
+{
+    setObjectName(QStringLiteral("fJOR_PROD_DET_EDITOR"));
+    setWindowTitle(QStringLiteral("Production detail"));
+    edPrice->SetReadOnly(true);
+    edSUM->SetReadOnly(true);
+    edCnt->installEventFilter(this);
+}
+
+void TfJOR_PROD_DET_EDITOR::FormShow()
+{
+    TfJOR_BASE_GOODS_EDITOR::FormShow();
+    OldUnit = DataSource() ? DataSource()->value(QStringLiteral("UNIT_ID")) : QVariant();
+}
+
+void TfJOR_PROD_DET_EDITOR::ChangingGood()
+{
+    m_changingGood = true;
+    try {
+        TfJOR_BASE_GOODS_EDITOR::ChangingGood();
+    } catch (...) {
+        m_changingGood = false;
+        throw;
+    }
+    m_changingGood = false;
+    OldUnit = DataSource() ? DataSource()->value(QStringLiteral("UNIT_ID")) : QVariant();
+}
+
+void TfJOR_PROD_DET_EDITOR::ChangingUnit()
+{
+    TfJOR_BASE_GOODS_EDITOR::ChangingUnit();
+    dataset::Query* q = DataSource();
+    if (!q || m_changingGood)
+        return;
+    const QVariant unit = q->value(QStringLiteral("UNIT_ID"));
+    const QVariant k = UnitConversionFactor(q->value(QStringLiteral("GOODS_ID")), OldUnit, unit);
+    if (isSet(k))
+        setField("CNT", edCnt->value() * k.toDouble());
+    OldUnit = unit;
+}
+
+void TfJOR_PROD_DET_EDITOR::ChangingCntPrices(QObject* sender)
+{
+    if (sender == edCnt && edCnt->value() < 0) {
+        setField("CNT", 0.0);
+        edCnt->setText(QStringLiteral("0"));
+        edCnt->setCursorPosition(qMin(2, edCnt->text().size()));
+    }
+    TfJOR_BASE_GOODS_EDITOR::ChangingCntPrices(sender);
+}
+
+bool TfJOR_PROD_DET_EDITOR::eventFilter(QObject* watched, QEvent* event)
+{
+    // A product's count is never negative: the minus key does nothing there.
+    if (watched == edCnt && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Minus)
+        return true;
+    return TfJOR_BASE_GOODS_EDITOR::eventFilter(watched, event);
+}
+
+// ---- the raw goods line ----------------------------------------------------------------
+
+TfJOR_PROD_WO_DET_EDITOR::TfJOR_PROD_WO_DET_EDITOR(QWidget* owner) : TfJOR_WRITE_OFF_DET_EDITOR(owner)
+{
+    setObjectName(QStringLiteral("fJOR_PROD_WO_DET_EDITOR"));
+    setWindowTitle(QStringLiteral("Raw goods written off"));
+}
+
+void TfJOR_PROD_WO_DET_EDITOR::FormShow()
+{
+    TfJOR_WRITE_OFF_DET_EDITOR::FormShow();
+    OldUnit = DataSource() ? DataSource()->value(QStringLiteral("UNIT_ID")) : QVariant();
+}
+
+std::int64_t TfJOR_PROD_WO_DET_EDITOR::GetSubdivisionID()
+{
+    return Master && Master->isActive() ? Master->value(QStringLiteral("SUBDIVISION_ID")).toLongLong() : 0;
+}
+
+void TfJOR_PROD_WO_DET_EDITOR::ChangingGood()
+{
+    m_changingGood = true;
+    try {
+        TfJOR_WRITE_OFF_DET_EDITOR::ChangingGood();
+    } catch (...) {
+        m_changingGood = false;
+        throw;
+    }
+    m_changingGood = false;
+    OldUnit = DataSource() ? DataSource()->value(QStringLiteral("UNIT_ID")) : QVariant();
+}
+
+void TfJOR_PROD_WO_DET_EDITOR::ChangingUnit()
+{
+    TfJOR_WRITE_OFF_DET_EDITOR::ChangingUnit();
+    dataset::Query* q = DataSource();
+    if (!q || m_changingGood)
+        return;
+    const QVariant unit = q->value(QStringLiteral("UNIT_ID"));
+    const QVariant k = UnitConversionFactor(q->value(QStringLiteral("GOODS_ID")), OldUnit, unit);
+    if (isSet(k))
+        setField("CNT", edCnt->value() * k.toDouble());
+    OldUnit = unit;
+}
+
+// ---- the filter ------------------------------------------------------------------------
+
+TfJOR_PROD_FILTER_EDITOR::TfJOR_PROD_FILTER_EDITOR(QWidget* owner) : TfBASE_STATE_FILTER_EDITOR(owner)
+{
+    setObjectName(QStringLiteral("fJOR_PROD_FILTER_EDITOR"));
+    label(this, "lNUM", QStringLiteral("Number"), 8, 124, 120);
+    auto* num = new QLineEdit(this);
+    num->setObjectName(QStringLiteral("edNUM"));
+    num->setGeometry(130, 120, 226, 24);
+    label(this, "lNUM_EX", QStringLiteral("External number"), 8, 154, 120);
+    auto* numEx = new QLineEdit(this);
+    numEx->setObjectName(QStringLiteral("edNUM_EX"));
+    numEx->setGeometry(130, 150, 226, 24);
+    label(this, "lSUBDIVISION_ID", QStringLiteral("Stock"), 8, 184, 120);
+    lookupFilter(
+        this, "edSUBDIVISION_ID", QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
+        [] { return NewDicSubdivision(); }, QRect(130, 180, 226, 24));
+    label(this, "lEMPLOYEE_ID", QStringLiteral("Employee"), 8, 214, 120);
+    lookupFilter(
+        this, "edEMPLOYEE_ID", QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"),
+        [] { return NewDicEmployee(); }, QRect(130, 210, 226, 24));
+    label(this, "lCENTER_RESPONSIBLE_ID", QStringLiteral("Center Responsible"), 8, 244, 120);
+    lookupFilter(
+        this, "edCENTER_RESPONSIBLE_ID", QStringLiteral("DIC_ORG"), QStringLiteral("NAME"), [] { return NewDicOrg(); },
+        QRect(130, 240, 226, 24));
+    resize(width(), qMax(height(), 310));
+}
+
+void RegisterProductionForms()
+{
+    RegisterTableForm(QStringLiteral("JOR_PROD"), [](QWidget* o) { return new TfJOR_PROD(o); });
+}
+
+} // namespace tarvik

@@ -1,0 +1,91 @@
+#pragma once
+// Production: goods made at a stock from raw goods. The journal shows the documents, their
+// product lines and, under each product line, the write-off lines of the raw goods it
+// consumed; posting and unposting ask what later documents depend on; an outgoing bill, a
+// goods move or a write-off of the products is made from a document in one step. The line
+// editors keep the amount of goods when the unit is switched.
+#include "tarvik/warehouse/bill_in_journal.h"
+#include "tarvik/warehouse/goods_out_editors.h"
+
+namespace tarvik {
+
+// The factor CONVERT_UNIT gives for a count of the goods from one unit into another, Null
+// when the database knows none.
+QVariant UnitConversionFactor(const QVariant& goods, const QVariant& fromUnit, const QVariant& toUnit);
+
+class TfJOR_PROD : public TfJOR_GOODS_OPERATIONS_BASE {
+    Q_OBJECT
+public:
+    explicit TfJOR_PROD(QWidget* owner = nullptr);
+
+    uGeoGrid::TfrGrid* frWriteOff = nullptr;
+    QAction* acMakeGoodsMove = nullptr;
+    QAction* acMakeWriteOff = nullptr;
+    QAction* acMakeBillOut = nullptr;
+    QAction* acDocsReupAllByDoc = nullptr;
+
+    void FormCreate() override;
+    void UpdateStateActions() override;
+    // Posting: the dependent documents are read first and, when there are any, re-posted
+    // after the question "reupallassigneddocs"; the lines are read again.
+    void StateUpExecute();
+    // Unposting asks "futureoutcomedown" when the products were taken out later.
+    void StateDownExecute();
+    void MoveUpExecute();
+    void MoveDownExecute();
+    void acMakeBillOutExecute();
+    void acMakeGoodsMoveExecute();
+    void acMakeWriteOffExecute();
+
+private:
+    // The write-off grid edits exactly when the product grid does.
+    void followProductGrid();
+};
+
+// A product line: its price and sum are the server's, from the raw goods it consumed.
+class TfJOR_PROD_DET_EDITOR : public TfJOR_BASE_GOODS_EDITOR {
+    Q_OBJECT
+public:
+    explicit TfJOR_PROD_DET_EDITOR(QWidget* owner = nullptr);
+    // The unit the count is expressed in now.
+    QVariant OldUnit;
+    void FormShow() override;
+
+protected:
+    void ChangingGood() override;
+    void ChangingUnit() override;
+    void ChangingCntPrices(QObject* sender) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool m_changingGood = false;
+};
+
+// A raw goods written off for a product line, from the production's stock.
+class TfJOR_PROD_WO_DET_EDITOR : public TfJOR_WRITE_OFF_DET_EDITOR {
+    Q_OBJECT
+public:
+    explicit TfJOR_PROD_WO_DET_EDITOR(QWidget* owner = nullptr);
+    QVariant OldUnit;
+    void FormShow() override;
+    // The stock of the production (Master is its row in the journal's document grid).
+    std::int64_t GetSubdivisionID() override;
+    int GetBatchDocType() override { return -2; }
+
+protected:
+    void ChangingGood() override;
+    void ChangingUnit() override;
+
+private:
+    bool m_changingGood = false;
+};
+
+class TfJOR_PROD_FILTER_EDITOR : public TfBASE_STATE_FILTER_EDITOR {
+    Q_OBJECT
+public:
+    explicit TfJOR_PROD_FILTER_EDITOR(QWidget* owner = nullptr);
+};
+
+void RegisterProductionForms();
+
+} // namespace tarvik
