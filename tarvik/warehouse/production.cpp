@@ -158,6 +158,9 @@ void TfJOR_PROD::FormCreate()
     frMaster->pm->insertSeparator(before);
     for (QAction* a : {acMakeGoodsMove, acMakeWriteOff, acMakeBillOut})
         frMaster->pm->insertAction(before, a);
+    // The toolbar shows it by the picture of re-reading.
+    if (const TImageList* images = frMaster->ActionImageList(); images && images->size() > 39)
+        acDocsReupAllByDoc->setIcon(images->at(39));
     frMaster->AddToolDivider(QStringLiteral("tbDiv13"), 6);
     frMaster->AddToolButton(QStringLiteral("tbDocsReupAllByDoc"), 7, acDocsReupAllByDoc);
     auto* item = new QAction(acDocsReupAllByDoc->text(), frMaster->pm);
