@@ -740,6 +740,9 @@ declare variable ST smallint;
 declare variable SUBDIV bigint;
 declare variable DT timestamp;
 begin
+    /* The write-off line of a processed line belongs to its processing, which prices it. */
+    if (iif(deleting, old.PROCESSING_DT_ID, new.PROCESSING_DT_ID) is not null) then
+        exit;
     ST = null;
     select DOC_STATE, SUBDIVISION_ID, DATE_TIME from JOR_WRITE_OFF where ID = iif(deleting, old.HD_ID, new.HD_ID)
       into :ST, :SUBDIV, :DT;
@@ -1001,7 +1004,7 @@ begin
       from JOR_GOODS_MOVE_DT where HD_ID = :GOODS_MOVE_ID order by ID;
 end^
 
-/* Z$CHECK_DEPENDENT_DOCS_7680, which also reads the productions, is made with them. */
+/* Z$CHECK_DEPENDENT_DOCS_7680, which also reads the productions and processings, is made with them. */
 
 
 /* The write-offs of a folder (0: every folder) that the filter, a condition on the columns

@@ -433,39 +433,6 @@ begin
       from JOR_PROD_DT where HD_ID = :PROD_ID and GOODS_ID is not null order by ID;
 end^
 
-/* Whether posted documents took goods from the batches of a document (1) or not (0): an
-   incoming bill (1), a production (2) or a goods move (4); for a document not posted yet,
-   whether its goods were taken out at its stock later than its time (they will depend on
-   it once it is posted). */
-create or alter procedure Z$CHECK_DEPENDENT_DOCS_7680 (DOC_ID bigint, DOC_TYPE smallint)
-returns (RESULT smallint)
-as
-begin
-    RESULT = 0;
-    if (DOC_TYPE in (1, 2, 4) and exists(select 1 from REG_GOODS_BATCHES B
-                                           join REG_GOODS_BATCHES_OUT O on O.BATCH_ID = B.BATCH_ID
-                                          where B.DOC_TYPE = :DOC_TYPE and B.DOC_ID = :DOC_ID)) then
-        RESULT = 1;
-    if (DOC_TYPE = 1 and RESULT = 0 and exists(
-            select 1 from JOR_BILL_IN H join JOR_BILL_IN_DT D on D.HD_ID = H.ID
-              join REG_GOODS_BATCHES B on B.GOODS_ID = D.GOODS_ID and B.SUBDIVISION_ID = H.SUBDIVISION_ID
-              join REG_GOODS_BATCHES_OUT O on O.BATCH_ID = B.BATCH_ID
-             where H.ID = :DOC_ID and O.DATE_TIME > H.DATE_TIME)) then
-        RESULT = 1;
-    if (DOC_TYPE = 2 and RESULT = 0 and exists(
-            select 1 from JOR_PROD H join JOR_PROD_DT D on D.HD_ID = H.ID
-              join REG_GOODS_BATCHES B on B.GOODS_ID = D.GOODS_ID and B.SUBDIVISION_ID = H.SUBDIVISION_ID
-              join REG_GOODS_BATCHES_OUT O on O.BATCH_ID = B.BATCH_ID
-             where H.ID = :DOC_ID and O.DATE_TIME > H.DATE_TIME)) then
-        RESULT = 1;
-    if (DOC_TYPE = 4 and RESULT = 0 and exists(
-            select 1 from JOR_GOODS_MOVE H join JOR_GOODS_MOVE_DT D on D.HD_ID = H.ID
-              join REG_GOODS_BATCHES B on B.GOODS_ID = D.GOODS_ID and B.SUBDIVISION_ID = H.SUBDIVISION_TO_ID
-              join REG_GOODS_BATCHES_OUT O on O.BATCH_ID = B.BATCH_ID
-             where H.ID = :DOC_ID and O.DATE_TIME > H.DATE_TIME)) then
-        RESULT = 1;
-    suspend;
-end^
 
 set term ; ^
 commit;

@@ -3,6 +3,7 @@
 #include "tarvik/app/uMain.h"
 #include "tarvik/warehouse/bill_in_journal.h"
 #include "tarvik/warehouse/goods_out_forms.h"
+#include "tarvik/warehouse/processing.h"
 #include "tarvik/warehouse/production.h"
 #include "tarvik/crm/call_centre_journal.h"
 #include "tarvik/crm/contact_chronicle.h"
@@ -153,6 +154,7 @@ void registerBuiltForms()
     RegisterWarehouseForms();
     RegisterGoodsOutForms();
     RegisterProductionForms();
+    RegisterProcessingForms();
     // The call centre's telephone orders.
     RegisterCallCentreForms();
     // The jobs on their chart and the contacts with organisations.

@@ -55,6 +55,70 @@ QVariant UnitConversionFactor(const QVariant& goods, const QVariant& fromUnit, c
                         {goods, fromUnit, toUnit});
 }
 
+void TCountUnitKeeper::Shown(dataset::Query* line)
+{
+    OldUnit = line ? line->value(QStringLiteral("UNIT_ID")) : QVariant();
+}
+
+void TCountUnitKeeper::GoodsChange(dataset::Query* line, const std::function<void()>& change)
+{
+    m_changingGood = true;
+    try {
+        change();
+    } catch (...) {
+        m_changingGood = false;
+        throw;
+    }
+    m_changingGood = false;
+    Shown(line);
+}
+
+QVariant TCountUnitKeeper::UnitChanged(dataset::Query* line)
+{
+    if (!line || m_changingGood)
+        return {};
+    const QVariant unit = line->value(QStringLiteral("UNIT_ID"));
+    const QVariant k = UnitConversionFactor(line->value(QStringLiteral("GOODS_ID")), OldUnit, unit);
+    OldUnit = unit;
+    return k;
+}
+
+void MoveThreeGridBorder(QSplitter* splitter, QWidget* panel, bool down)
+{
+    QList<int> s = splitter->sizes();
+    if (s.size() < 3)
+        return;
+    auto roomIn = [&](int i) { return s[i] - 10 > splitter->widget(i)->minimumHeight() + 10; };
+    int giver = 0;
+    if (down)
+        giver = roomIn(1) ? 1 : (roomIn(2) ? 2 : -1);
+    else if (!roomIn(0))
+        giver = -1;
+    if (giver < 0)
+        return;
+    panel->setUpdatesEnabled(false);
+    s[giver] -= 10;
+    s[down ? 0 : 1] += 10;
+    splitter->setSizes(s);
+    panel->setUpdatesEnabled(true);
+}
+
+void AddReupAllByDocItems(TfJorDSDetailEx& journal, QAction* reup, const QString& dividerName)
+{
+    uGeoGrid::TfrGrid* documents = journal.frMaster;
+    // The toolbar shows it by the picture of re-reading.
+    if (const TImageList* images = documents->ActionImageList(); images && images->size() > 39)
+        reup->setIcon(images->at(39));
+    documents->AddToolDivider(dividerName, 6);
+    documents->AddToolButton(QStringLiteral("tbDocsReupAllByDoc"), 7, reup);
+    auto* item = new QAction(reup->text(), documents->pm);
+    item->setObjectName(QStringLiteral("miDocsReupAllByDoc"));
+    QObject::connect(item, &QAction::triggered, reup, &QAction::trigger);
+    const QList<QAction*> items = documents->pm->actions();
+    documents->pm->insertAction(items.value(qMax(0, items.size() - 2)), item);
+    uGeoGrid::LocalizeComponentForUser(item, &journal);
+}
+
 // ---- the journal ----------------------------------------------------------------------
 
 TfJOR_PROD::TfJOR_PROD(QWidget* owner) : TfJOR_GOODS_OPERATIONS_BASE(owner)
@@ -153,22 +217,12 @@ void TfJOR_PROD::FormCreate()
         followProductGrid();
     };
 
-    QList<QAction*> items = frMaster->pm->actions();
+    const QList<QAction*> items = frMaster->pm->actions();
     QAction* before = items.value(qMax(0, items.size() - 2));
     frMaster->pm->insertSeparator(before);
     for (QAction* a : {acMakeGoodsMove, acMakeWriteOff, acMakeBillOut})
         frMaster->pm->insertAction(before, a);
-    // The toolbar shows it by the picture of re-reading.
-    if (const TImageList* images = frMaster->ActionImageList(); images && images->size() > 39)
-        acDocsReupAllByDoc->setIcon(images->at(39));
-    frMaster->AddToolDivider(QStringLiteral("tbDiv13"), 6);
-    frMaster->AddToolButton(QStringLiteral("tbDocsReupAllByDoc"), 7, acDocsReupAllByDoc);
-    auto* item = new QAction(acDocsReupAllByDoc->text(), frMaster->pm);
-    item->setObjectName(QStringLiteral("miDocsReupAllByDoc"));
-    connect(item, &QAction::triggered, acDocsReupAllByDoc, &QAction::trigger);
-    items = frMaster->pm->actions();
-    frMaster->pm->insertAction(items.value(qMax(0, items.size() - 2)), item);
-    uGeoGrid::LocalizeComponentForUser(item, this);
+    AddReupAllByDocItems(*this, acDocsReupAllByDoc, QStringLiteral("tbDiv13"));
 }
 
 void TfJOR_PROD::followProductGrid()
@@ -224,32 +278,12 @@ void TfJOR_PROD::StateDownExecute()
 
 void TfJOR_PROD::MoveUpExecute()
 {
-    QList<int> s = spliter79898->sizes();
-    if (s.size() < 3 || s[0] - 10 <= frMaster->minimumHeight() + 10)
-        return;
-    pData->setUpdatesEnabled(false);
-    s[0] -= 10;
-    s[1] += 10;
-    spliter79898->setSizes(s);
-    pData->setUpdatesEnabled(true);
+    MoveThreeGridBorder(spliter79898, pData, false);
 }
 
 void TfJOR_PROD::MoveDownExecute()
 {
-    QList<int> s = spliter79898->sizes();
-    if (s.size() < 3)
-        return;
-    int giver = 1;
-    if (s[1] - 10 <= frDetail->minimumHeight() + 10) {
-        if (s[2] - 10 <= frWriteOff->minimumHeight() + 10)
-            return;
-        giver = 2;
-    }
-    pData->setUpdatesEnabled(false);
-    s[0] += 10;
-    s[giver] -= 10;
-    spliter79898->setSizes(s);
-    pData->setUpdatesEnabled(true);
+    MoveThreeGridBorder(spliter79898, pData, true);
 }
 
 void TfJOR_PROD::acMakeBillOutExecute()
@@ -309,33 +343,19 @@ TfJOR_PROD_DET_EDITOR::TfJOR_PROD_DET_EDITOR(QWidget* owner) : TfJOR_BASE_GOODS_
 void TfJOR_PROD_DET_EDITOR::FormShow()
 {
     TfJOR_BASE_GOODS_EDITOR::FormShow();
-    OldUnit = DataSource() ? DataSource()->value(QStringLiteral("UNIT_ID")) : QVariant();
+    Units.Shown(DataSource());
 }
 
 void TfJOR_PROD_DET_EDITOR::ChangingGood()
 {
-    m_changingGood = true;
-    try {
-        TfJOR_BASE_GOODS_EDITOR::ChangingGood();
-    } catch (...) {
-        m_changingGood = false;
-        throw;
-    }
-    m_changingGood = false;
-    OldUnit = DataSource() ? DataSource()->value(QStringLiteral("UNIT_ID")) : QVariant();
+    Units.GoodsChange(DataSource(), [this] { TfJOR_BASE_GOODS_EDITOR::ChangingGood(); });
 }
 
 void TfJOR_PROD_DET_EDITOR::ChangingUnit()
 {
     TfJOR_BASE_GOODS_EDITOR::ChangingUnit();
-    dataset::Query* q = DataSource();
-    if (!q || m_changingGood)
-        return;
-    const QVariant unit = q->value(QStringLiteral("UNIT_ID"));
-    const QVariant k = UnitConversionFactor(q->value(QStringLiteral("GOODS_ID")), OldUnit, unit);
-    if (isSet(k))
+    if (const QVariant k = Units.UnitChanged(DataSource()); isSet(k))
         setField("CNT", edCnt->value() * k.toDouble());
-    OldUnit = unit;
 }
 
 void TfJOR_PROD_DET_EDITOR::ChangingCntPrices(QObject* sender)
@@ -367,7 +387,7 @@ TfJOR_PROD_WO_DET_EDITOR::TfJOR_PROD_WO_DET_EDITOR(QWidget* owner) : TfJOR_WRITE
 void TfJOR_PROD_WO_DET_EDITOR::FormShow()
 {
     TfJOR_WRITE_OFF_DET_EDITOR::FormShow();
-    OldUnit = DataSource() ? DataSource()->value(QStringLiteral("UNIT_ID")) : QVariant();
+    Units.Shown(DataSource());
 }
 
 std::int64_t TfJOR_PROD_WO_DET_EDITOR::GetSubdivisionID()
@@ -377,28 +397,14 @@ std::int64_t TfJOR_PROD_WO_DET_EDITOR::GetSubdivisionID()
 
 void TfJOR_PROD_WO_DET_EDITOR::ChangingGood()
 {
-    m_changingGood = true;
-    try {
-        TfJOR_WRITE_OFF_DET_EDITOR::ChangingGood();
-    } catch (...) {
-        m_changingGood = false;
-        throw;
-    }
-    m_changingGood = false;
-    OldUnit = DataSource() ? DataSource()->value(QStringLiteral("UNIT_ID")) : QVariant();
+    Units.GoodsChange(DataSource(), [this] { TfJOR_WRITE_OFF_DET_EDITOR::ChangingGood(); });
 }
 
 void TfJOR_PROD_WO_DET_EDITOR::ChangingUnit()
 {
     TfJOR_WRITE_OFF_DET_EDITOR::ChangingUnit();
-    dataset::Query* q = DataSource();
-    if (!q || m_changingGood)
-        return;
-    const QVariant unit = q->value(QStringLiteral("UNIT_ID"));
-    const QVariant k = UnitConversionFactor(q->value(QStringLiteral("GOODS_ID")), OldUnit, unit);
-    if (isSet(k))
+    if (const QVariant k = Units.UnitChanged(DataSource()); isSet(k))
         setField("CNT", edCnt->value() * k.toDouble());
-    OldUnit = unit;
 }
 
 // ---- the filter ------------------------------------------------------------------------

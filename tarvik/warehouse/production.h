@@ -7,11 +7,39 @@
 #include "tarvik/warehouse/bill_in_journal.h"
 #include "tarvik/warehouse/goods_out_editors.h"
 
+#include <functional>
+
 namespace tarvik {
 
 // The factor CONVERT_UNIT gives for a count of the goods from one unit into another, Null
 // when the database knows none.
 QVariant UnitConversionFactor(const QVariant& goods, const QVariant& fromUnit, const QVariant& toUnit);
+
+// The count conversion of the production and processing line editors: OldUnit is the unit
+// the count is expressed in; a unit switched by the user turns the count by the factor, so
+// that it stays the same amount of goods.
+class TCountUnitKeeper {
+public:
+    QVariant OldUnit;
+    // The editor was shown on its line.
+    void Shown(dataset::Query* line);
+    // Runs the editor's goods change (which sets the goods' first unit) without converting;
+    // OldUnit is the new goods' unit after it.
+    void GoodsChange(dataset::Query* line, const std::function<void()>& change);
+    // The factor for the line's new unit (Null: keep the count); OldUnit becomes that unit.
+    QVariant UnitChanged(dataset::Query* line);
+
+private:
+    bool m_changingGood = false;
+};
+
+// The border moves of a journal with three grids stacked in the splitter: up, the first
+// gives the second 10 pixels; down, the first takes 10 from the second, or from the third
+// when the second is within 10 pixels of its least height; nothing when neither has them.
+void MoveThreeGridBorder(QSplitter* splitter, QWidget* panel, bool down);
+// The re-posting of dependent documents on the document grid's toolbar (after a divider,
+// at positions 6 and 7) and, as "miDocsReupAllByDoc", in its popup menu.
+void AddReupAllByDocItems(TfJorDSDetailEx& journal, QAction* reup, const QString& dividerName);
 
 class TfJOR_PROD : public TfJOR_GOODS_OPERATIONS_BASE {
     Q_OBJECT
@@ -47,8 +75,7 @@ class TfJOR_PROD_DET_EDITOR : public TfJOR_BASE_GOODS_EDITOR {
     Q_OBJECT
 public:
     explicit TfJOR_PROD_DET_EDITOR(QWidget* owner = nullptr);
-    // The unit the count is expressed in now.
-    QVariant OldUnit;
+    TCountUnitKeeper Units;
     void FormShow() override;
 
 protected:
@@ -56,9 +83,6 @@ protected:
     void ChangingUnit() override;
     void ChangingCntPrices(QObject* sender) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    bool m_changingGood = false;
 };
 
 // A raw goods written off for a product line, from the production's stock.
@@ -66,7 +90,7 @@ class TfJOR_PROD_WO_DET_EDITOR : public TfJOR_WRITE_OFF_DET_EDITOR {
     Q_OBJECT
 public:
     explicit TfJOR_PROD_WO_DET_EDITOR(QWidget* owner = nullptr);
-    QVariant OldUnit;
+    TCountUnitKeeper Units;
     void FormShow() override;
     // The stock of the production (Master is its row in the journal's document grid).
     std::int64_t GetSubdivisionID() override;
@@ -75,9 +99,6 @@ public:
 protected:
     void ChangingGood() override;
     void ChangingUnit() override;
-
-private:
-    bool m_changingGood = false;
 };
 
 class TfJOR_PROD_FILTER_EDITOR : public TfBASE_STATE_FILTER_EDITOR {
