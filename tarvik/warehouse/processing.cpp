@@ -282,7 +282,14 @@ TfJOR_PROCESSING_EDITOR::TfJOR_PROCESSING_EDITOR(QWidget* owner) : TfEditor(owne
         this, "edCENTER_RESPONSIBLE_ID", "CENTER_RESPONSIBLE_ID", QStringLiteral("DIC_ORG"), QStringLiteral("NAME"),
         [] { return NewDicOrg(); }, QRect(8, 122, 300, 24));
     label(this, "lDescr", QStringLiteral("Description"), 8, 152, 300);
-    control<TUDBMemo>(this, "edDescr", "DESCR", QRect(8, 170, 604, 100));
+    edDescr = control<TUDBMemo>(this, "edDescr", "DESCR", QRect(8, 170, 604, 100));
+}
+
+void TfJOR_PROCESSING_EDITOR::FormShow()
+{
+    // The memo has no data-source property for the editor to bind it by.
+    edDescr->SetDataSource(DataSource());
+    TfEditor::FormShow();
 }
 
 // ---- the processed line ----------------------------------------------------------------

@@ -37,10 +37,14 @@ private:
     void followProcessedGrid();
 };
 
+class TUDBMemo;
+
 class TfJOR_PROCESSING_EDITOR : public TfEditor {
     Q_OBJECT
 public:
     explicit TfJOR_PROCESSING_EDITOR(QWidget* owner = nullptr);
+    TUDBMemo* edDescr = nullptr;
+    void FormShow() override;
 };
 
 // A processed line: goods leaving the stock, their batches chosen on the line's write-off.

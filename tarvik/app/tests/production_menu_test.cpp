@@ -4,6 +4,7 @@
 // posts it; the dumplings' cost card writes the cheese and the milk off the stock.
 #include "tarvik/app/tests/program_fixture.h"
 #include "tarvik/controls/db_controls.h"
+#include "tarvik/controls/db_memo.h"
 #include "tarvik/controls/table_button.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/front/front_check.h"
@@ -12,6 +13,7 @@
 #include "tarvik/front/uFRONT_PAYMENT.h"
 #include "tarvik/front/uFRONT_TABLE_SELECT.h"
 #include "tarvik/front/uNUM_PAD.h"
+#include "tarvik/warehouse/processing.h"
 #include "tarvik/warehouse/production.h"
 #include "tarvik/warehouse/write_offs.h"
 #include "test/support/modal.h"
@@ -201,6 +203,48 @@ TEST_F(ProductionMenu, TheWaiterSellsTheDumplingsAndTheAdminsProductionRunWrites
     EXPECT_DOUBLE_EQ(stockOf(5603), cheese - 0.5);
     EXPECT_DOUBLE_EQ(stockOf(5601), milk - 1);
     EXPECT_DOUBLE_EQ(stockOf(5102), dumplings + 10);
+}
+
+// The demo's cheese cut in two stands in the processing journal of the menu, with the line
+// of what is not split yet.
+TEST_F(ProductionMenu, TheAdminOpensTheDemosProcessingFromTheMenu)
+{
+    QString caption, info, descr;
+    int processed = -1, products = -1;
+    UiScript admin;
+    atBackOffice(admin, [&](TfMain* m) {
+        m->resize(1366, 768);
+        QAction* ac = m->action(QStringLiteral("acJOR_PROCESSING"));
+        ASSERT_TRUE(ac && ac->isVisible());
+        caption = ac->text();
+        ac->trigger();
+        QTest::qWait(50);
+        auto* f = m->findChild<TfJOR_PROCESSING*>();
+        ASSERT_TRUE(f);
+        ASSERT_TRUE(f->frTree->SelectNode(9077));
+        QTest::qWait(20);
+        EXPECT_TRUE(f->frMaster->qr()->locate(QStringLiteral("NUM"), {QStringLiteral("ПР-1")}));
+        QTest::qWait(20);
+        processed = f->frDetail->RecordCount();
+        products = f->frDetail1->RecordCount();
+        info = f->pDetailInfo_NTR->text().trimmed();
+        shot(m, QStringLiteral("fJOR_PROCESSING_uk.png"));
+        onModalAbove(nullptr, [&](QWidget* w) {
+            if (auto* ed = qobject_cast<TfJOR_PROCESSING_EDITOR*>(w))
+                descr = ed->edDescr->toPlainText();
+            shot(w, QStringLiteral("fJOR_PROCESSING_EDITOR_uk.png"));
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btCancel")), Qt::LeftButton);
+        });
+        QTest::mouseClick(f->frMaster->tbEdit, Qt::LeftButton);
+        QTest::qWait(20);
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(admin.done());
+    EXPECT_EQ(caption, QStringLiteral("Переробка"));
+    EXPECT_EQ(processed, 1);
+    EXPECT_EQ(products, 2);
+    EXPECT_EQ(info, QStringLiteral("Не розподілено на продукцію: 0.000"));
+    EXPECT_EQ(descr, QStringLiteral("Сир на день"));
 }
 
 } // namespace

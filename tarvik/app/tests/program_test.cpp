@@ -982,7 +982,7 @@ TEST_F(ProgramRun, EveryRegisteredCatalogueIsOpenedAboveAndPickedByItsFormName)
                                QStringLiteral("JOR_FT_CHECKS"), QStringLiteral("JOR_FT_SCHEDULER"),
                                QStringLiteral("JOR_BILL_IN"), QStringLiteral("JOR_BILL_OUT"), QStringLiteral("JOR_GOODS_MOVE"),
                                QStringLiteral("JOR_WRITE_OFF"),
-                               QStringLiteral("JOR_PROD"),
+                               QStringLiteral("JOR_PROD"), QStringLiteral("JOR_PROCESSING"),
                                QStringLiteral("JOR_CALL_CENTER"),
                                QStringLiteral("JOR_HT_CHECKS"), QStringLiteral("JOR_COMPL_CERT"),
                                QStringLiteral("JOR_JOB"), QStringLiteral("JOR_ORG_CHRONICS"),
