@@ -251,6 +251,9 @@ end^
 create or alter trigger JOR_PROD_DT_BIUD for JOR_PROD_DT active before insert or update or delete position 0 as
 declare variable ST smallint;
 begin
+    /* Renumbering ids moves rows, nothing else. */
+    if (rdb$get_context('USER_TRANSACTION', 'SYS_RENUMBERING') is not null) then
+        exit;
     ST = null;
     select DOC_STATE from JOR_PROD where ID = iif(deleting, old.HD_ID, new.HD_ID) into :ST;
     if (ST = 1 and rdb$get_context('USER_TRANSACTION', 'GOODS_OUT_POSTING') is null) then
@@ -289,6 +292,9 @@ end^
 
 create or alter trigger JOR_PROD_DT_AIUD for JOR_PROD_DT active after insert or update or delete position 0 as
 begin
+    /* Renumbering ids moves rows, nothing else. */
+    if (rdb$get_context('USER_TRANSACTION', 'SYS_RENUMBERING') is not null) then
+        exit;
     if (not deleting and coalesce((select DOC_STATE from JOR_PROD where ID = new.HD_ID), 0) = 0
         and (inserting or new.GOODS_ID is distinct from old.GOODS_ID or new.UNIT_ID is distinct from old.UNIT_ID
              or new.CNT is distinct from old.CNT)) then
@@ -308,6 +314,9 @@ declare variable ST smallint;
 declare variable SUBDIV bigint;
 declare variable DT timestamp;
 begin
+    /* Renumbering ids moves rows, nothing else. */
+    if (rdb$get_context('USER_TRANSACTION', 'SYS_RENUMBERING') is not null) then
+        exit;
     select HD_ID, DOC_STATE, SUBDIVISION_ID, DATE_TIME from JOR_PROD_OF_LINE(iif(deleting, old.HD_ID, new.HD_ID))
       into :HD, :ST, :SUBDIV, :DT;
     if (ST = 1 and rdb$get_context('USER_TRANSACTION', 'GOODS_OUT_POSTING') is null) then
@@ -328,6 +337,9 @@ end^
 create or alter trigger JOR_PROD_WO_DT_AIUD for JOR_PROD_WO_DT active after insert or update or delete position 0 as
 declare variable LINE bigint;
 begin
+    /* Renumbering ids moves rows, nothing else. */
+    if (rdb$get_context('USER_TRANSACTION', 'SYS_RENUMBERING') is not null) then
+        exit;
     LINE = iif(deleting, old.HD_ID, new.HD_ID);
     if (deleting) then
         delete from REG_GOODS_BATCHES_OUT where FOR_DOC_TYPE = -2 and FOR_DOC_DT_ID = old.ID;

@@ -246,6 +246,9 @@ end^
 create or alter trigger JOR_PROCESSING_DT_BIUD for JOR_PROCESSING_DT active before insert or update or delete position 0 as
 declare variable ST smallint;
 begin
+    /* Renumbering ids moves rows, nothing else. */
+    if (rdb$get_context('USER_TRANSACTION', 'SYS_RENUMBERING') is not null) then
+        exit;
     ST = null;
     select DOC_STATE from JOR_PROCESSING where ID = iif(deleting, old.HD_ID, new.HD_ID) into :ST;
     if (ST = 1 and rdb$get_context('USER_TRANSACTION', 'GOODS_OUT_POSTING') is null) then
@@ -267,6 +270,9 @@ end^
 
 create or alter trigger JOR_PROCESSING_DT_AIUD for JOR_PROCESSING_DT active after insert or update or delete position 0 as
 begin
+    /* Renumbering ids moves rows, nothing else. */
+    if (rdb$get_context('USER_TRANSACTION', 'SYS_RENUMBERING') is not null) then
+        exit;
     if (not deleting and rdb$get_context('USER_TRANSACTION', 'JOR_PROCESSING_SUMS') is null
              and rdb$get_context('USER_TRANSACTION', 'GOODS_OUT_POSTING') is null) then
         execute procedure JOR_PROCESSING_DT_WO_SET(new.ID);
@@ -276,6 +282,9 @@ end^
 create or alter trigger JOR_PROCESSING_DT1_BIUD for JOR_PROCESSING_DT1 active before insert or update or delete position 0 as
 declare variable ST smallint;
 begin
+    /* Renumbering ids moves rows, nothing else. */
+    if (rdb$get_context('USER_TRANSACTION', 'SYS_RENUMBERING') is not null) then
+        exit;
     ST = null;
     select H.DOC_STATE from JOR_PROCESSING_DT D join JOR_PROCESSING H on H.ID = D.HD_ID
      where D.ID = iif(deleting, old.HD_ID, new.HD_ID) into :ST;
@@ -297,6 +306,9 @@ end^
 create or alter trigger JOR_WRITE_OFF_DT_PROCESSING_BIU for JOR_WRITE_OFF_DT active before insert or update position 1 as
 declare variable ST smallint;
 begin
+    /* Renumbering ids moves rows, nothing else. */
+    if (rdb$get_context('USER_TRANSACTION', 'SYS_RENUMBERING') is not null) then
+        exit;
     if (updating and old.PROCESSING_DT_ID is not null) then
     begin
         new.PROCESSING_DT_ID = old.PROCESSING_DT_ID;
