@@ -185,18 +185,7 @@ void TfJOR_PROCESSING::RefreshInfo()
 
 void TfJOR_PROCESSING::StateUpExecute()
 {
-    const std::int64_t id = frMaster->hasRows() ? frMaster->ID() : 0;
-    const int dependent =
-        id > 0 ? SqlExecValue(QStringLiteral("select RESULT from Z$CHECK_DEPENDENT_DOCS_7680(:DOC_ID, :DOC_TYPE)"),
-                              {QVariant::fromValue<qlonglong>(id), kProcessing})
-                     .toInt()
-               : 0;
-    acStateUpExecute();
-    if (dependent == 1) {
-        TUDBDialogs* d = dialogs();
-        if (d && d->Confirm(message(QStringLiteral("reupallassigneddocs"))))
-            ReupAllByDoc(this, kProcessing, true, id);
-    }
+    PostAskingAboutDependents(*this, kProcessing);
     frDetail->Refresh();
 }
 
@@ -212,8 +201,7 @@ void TfJOR_PROCESSING::MoveDownExecute()
 
 void TfJOR_PROCESSING::acCreateBillOutExecute()
 {
-    dataset::Query* doc = frMaster->qr();
-    if (!frMaster->hasRows() || !doc)
+    if (!frMaster->hasRows() || !frMaster->qr())
         return;
     // A return bill: the bill journal numbers it from the outgoing-bill numbering as it is
     // added; the processing's number is its external one.
@@ -221,39 +209,24 @@ void TfJOR_PROCESSING::acCreateBillOutExecute()
     d.journal = QStringLiteral("JOR_BILL_OUT");
     d.makeProcedure = QStringLiteral("MAKE_BILL_OUT_BY_PROCESSING");
     d.preValues = {{QStringLiteral("IS_RETURN"), 1},
-                   {QStringLiteral("SUBDIVISION_ID"), doc->value(QStringLiteral("SUBDIVISION_ID"))},
-                   {QStringLiteral("DATE_TIME"), GetServerDateTime()},
-                   {QStringLiteral("NUM_EX"), doc->value(QStringLiteral("NUM"))},
-                   {QStringLiteral("CENTER_RESPONSIBLE_ID"), doc->value(QStringLiteral("CENTER_RESPONSIBLE_ID"))}};
-    MakeFollowUpDocument(*this, std::make_unique<TfJOR_BILL_OUT>(this), d);
+                   {QStringLiteral("NUM_EX"), frMaster->qr()->value(QStringLiteral("NUM"))}};
+    MakeFromGoodsDocument(*this, std::make_unique<TfJOR_BILL_OUT>(this), d, QStringLiteral("SUBDIVISION_ID"));
 }
 
 void TfJOR_PROCESSING::acCreateGoodsMoveExecute()
 {
-    dataset::Query* doc = frMaster->qr();
-    if (!frMaster->hasRows() || !doc)
-        return;
     TFollowUpDocument d;
     d.journal = QStringLiteral("JOR_GOODS_MOVE");
     d.makeProcedure = QStringLiteral("MAKE_GOODS_MOVE_BY_PROCESSING");
-    d.preValues = {{QStringLiteral("SUBDIVISION_FROM_ID"), doc->value(QStringLiteral("SUBDIVISION_ID"))},
-                   {QStringLiteral("DATE_TIME"), GetServerDateTime()},
-                   {QStringLiteral("CENTER_RESPONSIBLE_ID"), doc->value(QStringLiteral("CENTER_RESPONSIBLE_ID"))}};
-    MakeFollowUpDocument(*this, std::make_unique<TfJOR_GOODS_MOVE>(this), d);
+    MakeFromGoodsDocument(*this, std::make_unique<TfJOR_GOODS_MOVE>(this), d, QStringLiteral("SUBDIVISION_FROM_ID"));
 }
 
 void TfJOR_PROCESSING::acCreateWriteOffExecute()
 {
-    dataset::Query* doc = frMaster->qr();
-    if (!frMaster->hasRows() || !doc)
-        return;
     TFollowUpDocument d;
     d.journal = QStringLiteral("JOR_WRITE_OFF");
     d.makeProcedure = QStringLiteral("MAKE_WRITE_OFF_BY_PROCESSING");
-    d.preValues = {{QStringLiteral("SUBDIVISION_ID"), doc->value(QStringLiteral("SUBDIVISION_ID"))},
-                   {QStringLiteral("DATE_TIME"), GetServerDateTime()},
-                   {QStringLiteral("CENTER_RESPONSIBLE_ID"), doc->value(QStringLiteral("CENTER_RESPONSIBLE_ID"))}};
-    MakeFollowUpDocument(*this, std::make_unique<TfJOR_WRITE_OFF>(this), d);
+    MakeFromGoodsDocument(*this, std::make_unique<TfJOR_WRITE_OFF>(this), d, QStringLiteral("SUBDIVISION_ID"));
 }
 
 // ---- the header ------------------------------------------------------------------------

@@ -119,6 +119,35 @@ void AddReupAllByDocItems(TfJorDSDetailEx& journal, QAction* reup, const QString
     uGeoGrid::LocalizeComponentForUser(item, &journal);
 }
 
+void PostAskingAboutDependents(TfJorDSEx& journal, int docType)
+{
+    const std::int64_t id = journal.frMaster->hasRows() ? journal.frMaster->ID() : 0;
+    const int dependent =
+        id > 0 ? SqlExecValue(QStringLiteral("select RESULT from Z$CHECK_DEPENDENT_DOCS_7680(:DOC_ID, :DOC_TYPE)"),
+                              {id64(id), docType})
+                     .toInt()
+               : 0;
+    journal.acStateUpExecute();
+    if (dependent == 1) {
+        TUDBDialogs* d = dialogs();
+        if (d && d->Confirm(message(QStringLiteral("reupallassigneddocs"))))
+            ReupAllByDoc(&journal, docType, true, id);
+    }
+}
+
+void MakeFromGoodsDocument(TfJOR_GOODS_OPERATIONS_BASE& source, std::unique_ptr<TfJOR_GOODS_OPERATIONS_BASE> target,
+                           TFollowUpDocument document, const QString& stockField)
+{
+    dataset::Query* doc = source.frMaster->qr();
+    if (!source.frMaster->hasRows() || !doc)
+        return;
+    document.preValues << qMakePair(stockField, doc->value(QStringLiteral("SUBDIVISION_ID")))
+                       << qMakePair(QStringLiteral("DATE_TIME"), QVariant(GetServerDateTime()))
+                       << qMakePair(QStringLiteral("CENTER_RESPONSIBLE_ID"),
+                                    doc->value(QStringLiteral("CENTER_RESPONSIBLE_ID")));
+    MakeFollowUpDocument(source, std::move(target), document);
+}
+
 // ---- the journal ----------------------------------------------------------------------
 
 TfJOR_PROD::TfJOR_PROD(QWidget* owner) : TfJOR_GOODS_OPERATIONS_BASE(owner)
@@ -242,18 +271,7 @@ void TfJOR_PROD::UpdateStateActions()
 
 void TfJOR_PROD::StateUpExecute()
 {
-    const std::int64_t id = frMaster->hasRows() ? frMaster->ID() : 0;
-    const int dependent =
-        id > 0 ? SqlExecValue(QStringLiteral("select RESULT from Z$CHECK_DEPENDENT_DOCS_7680(:DOC_ID, :DOC_TYPE)"),
-                              {id64(id), kProduction})
-                     .toInt()
-               : 0;
-    acStateUpExecute();
-    if (dependent == 1) {
-        TUDBDialogs* d = dialogs();
-        if (d && d->Confirm(message(QStringLiteral("reupallassigneddocs"))))
-            ReupAllByDoc(this, kProduction, true, id);
-    }
+    PostAskingAboutDependents(*this, kProduction);
     frDetail->Refresh();
     frWriteOff->Refresh();
 }
@@ -288,45 +306,27 @@ void TfJOR_PROD::MoveDownExecute()
 
 void TfJOR_PROD::acMakeBillOutExecute()
 {
-    dataset::Query* prod = frMaster->qr();
-    if (!frMaster->hasRows() || !prod)
-        return;
     TFollowUpDocument d;
     d.journal = QStringLiteral("JOR_BILL_OUT");
     d.makeProcedure = QStringLiteral("MAKE_BILL_OUT_BY_PROD");
     d.newDocumentFields = {QStringLiteral("DATE_TIME"), QStringLiteral("SUBDIVISION_ID")};
-    d.preValues = {{QStringLiteral("SUBDIVISION_ID"), prod->value(QStringLiteral("SUBDIVISION_ID"))},
-                   {QStringLiteral("DATE_TIME"), GetServerDateTime()},
-                   {QStringLiteral("CENTER_RESPONSIBLE_ID"), prod->value(QStringLiteral("CENTER_RESPONSIBLE_ID"))}};
-    MakeFollowUpDocument(*this, std::make_unique<TfJOR_BILL_OUT>(this), d);
+    MakeFromGoodsDocument(*this, std::make_unique<TfJOR_BILL_OUT>(this), d, QStringLiteral("SUBDIVISION_ID"));
 }
 
 void TfJOR_PROD::acMakeGoodsMoveExecute()
 {
-    dataset::Query* prod = frMaster->qr();
-    if (!frMaster->hasRows() || !prod)
-        return;
     TFollowUpDocument d;
     d.journal = QStringLiteral("JOR_GOODS_MOVE");
     d.makeProcedure = QStringLiteral("MAKE_GOODS_MOVE_BY_PROD");
-    d.preValues = {{QStringLiteral("SUBDIVISION_FROM_ID"), prod->value(QStringLiteral("SUBDIVISION_ID"))},
-                   {QStringLiteral("DATE_TIME"), GetServerDateTime()},
-                   {QStringLiteral("CENTER_RESPONSIBLE_ID"), prod->value(QStringLiteral("CENTER_RESPONSIBLE_ID"))}};
-    MakeFollowUpDocument(*this, std::make_unique<TfJOR_GOODS_MOVE>(this), d);
+    MakeFromGoodsDocument(*this, std::make_unique<TfJOR_GOODS_MOVE>(this), d, QStringLiteral("SUBDIVISION_FROM_ID"));
 }
 
 void TfJOR_PROD::acMakeWriteOffExecute()
 {
-    dataset::Query* prod = frMaster->qr();
-    if (!frMaster->hasRows() || !prod)
-        return;
     TFollowUpDocument d;
     d.journal = QStringLiteral("JOR_WRITE_OFF");
     d.makeProcedure = QStringLiteral("MAKE_WRITE_OFF_BY_PROD");
-    d.preValues = {{QStringLiteral("SUBDIVISION_ID"), prod->value(QStringLiteral("SUBDIVISION_ID"))},
-                   {QStringLiteral("DATE_TIME"), GetServerDateTime()},
-                   {QStringLiteral("CENTER_RESPONSIBLE_ID"), prod->value(QStringLiteral("CENTER_RESPONSIBLE_ID"))}};
-    MakeFollowUpDocument(*this, std::make_unique<TfJOR_WRITE_OFF>(this), d);
+    MakeFromGoodsDocument(*this, std::make_unique<TfJOR_WRITE_OFF>(this), d, QStringLiteral("SUBDIVISION_ID"));
 }
 
 // ---- the product line -------------------------------------------------------------------

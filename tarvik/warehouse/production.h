@@ -5,6 +5,7 @@
 // goods move or a write-off of the products is made from a document in one step. The line
 // editors keep the amount of goods when the unit is switched.
 #include "tarvik/warehouse/bill_in_journal.h"
+#include "tarvik/warehouse/follow_up_documents.h"
 #include "tarvik/warehouse/goods_out_editors.h"
 
 #include <functional>
@@ -40,6 +41,15 @@ void MoveThreeGridBorder(QSplitter* splitter, QWidget* panel, bool down);
 // The re-posting of dependent documents on the document grid's toolbar (after a divider,
 // at positions 6 and 7) and, as "miDocsReupAllByDoc", in its popup menu.
 void AddReupAllByDocItems(TfJorDSDetailEx& journal, QAction* reup, const QString& dividerName);
+
+// Posts the journal's current document; when later documents depended on it (asked before
+// posting, document type of the re-posting), re-posts them after "reupallassigneddocs".
+void PostAskingAboutDependents(TfJorDSEx& journal, int docType);
+// A document made in one step from the current production or processing: at its stock
+// (in the target's stockField), the server's time and the source's responsibility centre,
+// with the further values given.
+void MakeFromGoodsDocument(TfJOR_GOODS_OPERATIONS_BASE& source, std::unique_ptr<TfJOR_GOODS_OPERATIONS_BASE> target,
+                           TFollowUpDocument document, const QString& stockField);
 
 class TfJOR_PROD : public TfJOR_GOODS_OPERATIONS_BASE {
     Q_OBJECT

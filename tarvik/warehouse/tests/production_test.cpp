@@ -178,6 +178,40 @@ TEST_F(Production, UnpostingAsksOnlyWhenTheProductsWereTakenOutLaterAndNoKeepsIt
     EXPECT_EQ(other(QStringLiteral("select DOC_STATE from JOR_PROD where ID = 9180")).toInt(), 0);
 }
 
+TEST_F(Production, AnOutgoingBillMadeFromAProductionTakesItsProductsAtTheBillsPriceAndIsPostedOnYes)
+{
+    run(QStringLiteral("update or insert into CFG_DEFAULT_NODES (USER_ID, DIC_ID, NODE_ID) values (1, 'JOR_BILL_OUT', "
+                       "9101) matching (USER_ID, DIC_ID)"));
+    run(QStringLiteral("insert into DIC_PRICE_LIST (ID, GRP_ID, GOODS_ID) values (9171, 5601, 9171)"));
+    run(QStringLiteral("insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE) values (9171, 9171, '2026-01-01', "
+                       "30)"));
+    makeProduction(9190, 4, QStringLiteral("2026-03-03 08:00:00"));
+    run(QStringLiteral("execute procedure SET_DOC_STATE('JOR_PROD', 9190, 1)"));
+    TfJOR_PROD* f = openOn(9190);
+    QVariantMap shown;
+    QStringList asked;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* ed = qobject_cast<TfEditor*>(w);
+        ASSERT_TRUE(ed);
+        for (const char* field : {"SUBDIVISION_ID", "GRP_ID"})
+            shown[QLatin1String(field)] = ed->DataSource()->value(QLatin1String(field));
+        QTest::mouseClick(ed->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton);
+    });
+    script.then(answerMessageWith(asked, "Yes"));
+    f->acMakeBillOut->trigger();
+    ASSERT_TRUE(waitUntil([&] { return script.done(); }));
+    EXPECT_EQ(shown.value(QStringLiteral("SUBDIVISION_ID")).toLongLong(), 5600);
+    EXPECT_EQ(shown.value(QStringLiteral("GRP_ID")).toLongLong(), 9101);
+    EXPECT_EQ(asked, QStringList{m_dlg.GetMessage(QStringLiteral("doccrtdfixconf"))});
+    EXPECT_EQ(other(QStringLiteral("select H.DOC_STATE || ' ' || list(D.GOODS_ID || ':' || D.CNT || '@' || D.PRICE, "
+                                   "',') from JOR_BILL_OUT H join JOR_BILL_OUT_DT D on D.HD_ID = H.ID where H.GRP_ID = "
+                                   "9101 group by H.DOC_STATE"))
+                  .toString(),
+              QStringLiteral("1 9171:4.0000@30.000000"));
+    EXPECT_DOUBLE_EQ(stock(9171), 0);
+}
+
 TEST_F(Production, TheLineEditorsKeepTheAmountWhenTheUnitChangesAndTheRawGoodsFollowTheProductLine)
 {
     makeProduction(9182, 2);
