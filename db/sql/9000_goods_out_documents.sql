@@ -740,6 +740,9 @@ declare variable ST smallint;
 declare variable SUBDIV bigint;
 declare variable DT timestamp;
 begin
+    /* The write-off line of a processed line belongs to its processing, which prices it. */
+    if (iif(deleting, old.PROCESSING_DT_ID, new.PROCESSING_DT_ID) is not null) then
+        exit;
     ST = null;
     select DOC_STATE, SUBDIVISION_ID, DATE_TIME from JOR_WRITE_OFF where ID = iif(deleting, old.HD_ID, new.HD_ID)
       into :ST, :SUBDIV, :DT;
@@ -1001,33 +1004,7 @@ begin
       from JOR_GOODS_MOVE_DT where HD_ID = :GOODS_MOVE_ID order by ID;
 end^
 
-/* Whether posted documents took goods from the batches of a document (1) or not (0): an
-   incoming bill (1) or a goods move (4). */
-create or alter procedure Z$CHECK_DEPENDENT_DOCS_7680 (DOC_ID bigint, DOC_TYPE smallint)
-returns (RESULT smallint)
-as
-begin
-    RESULT = 0;
-    if (DOC_TYPE in (1, 4) and exists(select 1 from REG_GOODS_BATCHES B
-                                        join REG_GOODS_BATCHES_OUT O on O.BATCH_ID = B.BATCH_ID
-                                       where B.DOC_TYPE = :DOC_TYPE and B.DOC_ID = :DOC_ID)) then
-        RESULT = 1;
-    /* A bill not posted yet has no batches: goods taken out later than its date from the
-       same stock depend on it once it is posted. */
-    if (DOC_TYPE = 1 and RESULT = 0 and exists(
-            select 1 from JOR_BILL_IN H join JOR_BILL_IN_DT D on D.HD_ID = H.ID
-              join REG_GOODS_BATCHES B on B.GOODS_ID = D.GOODS_ID and B.SUBDIVISION_ID = H.SUBDIVISION_ID
-              join REG_GOODS_BATCHES_OUT O on O.BATCH_ID = B.BATCH_ID
-             where H.ID = :DOC_ID and O.DATE_TIME > H.DATE_TIME)) then
-        RESULT = 1;
-    if (DOC_TYPE = 4 and RESULT = 0 and exists(
-            select 1 from JOR_GOODS_MOVE H join JOR_GOODS_MOVE_DT D on D.HD_ID = H.ID
-              join REG_GOODS_BATCHES B on B.GOODS_ID = D.GOODS_ID and B.SUBDIVISION_ID = H.SUBDIVISION_TO_ID
-              join REG_GOODS_BATCHES_OUT O on O.BATCH_ID = B.BATCH_ID
-             where H.ID = :DOC_ID and O.DATE_TIME > H.DATE_TIME)) then
-        RESULT = 1;
-    suspend;
-end^
+/* Z$CHECK_DEPENDENT_DOCS_7680, which also reads the productions and processings, is made with them. */
 
 
 /* The write-offs of a folder (0: every folder) that the filter, a condition on the columns

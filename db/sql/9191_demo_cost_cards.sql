@@ -41,3 +41,13 @@ set term ; ^
 commit;
 execute procedure SET_COST_CARD_INCOM_PRICE(9191, 0);
 commit;
+/* The kitchen's production run of the day takes its raw goods from the card. */
+set term ^ ;
+execute block as
+declare variable L bigint;
+begin
+    for select ID from JOR_PROD_DT where HD_ID = 9072 into :L do
+        execute procedure JOR_PROD_FILL_WO(:L);
+end^
+set term ; ^
+commit;

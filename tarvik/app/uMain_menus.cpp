@@ -3,6 +3,8 @@
 #include "tarvik/app/uMain.h"
 #include "tarvik/warehouse/bill_in_journal.h"
 #include "tarvik/warehouse/goods_out_forms.h"
+#include "tarvik/warehouse/processing.h"
+#include "tarvik/warehouse/production.h"
 #include "tarvik/crm/call_centre_journal.h"
 #include "tarvik/crm/contact_chronicle.h"
 #include "tarvik/crm/crm_journals.h"
@@ -151,6 +153,8 @@ void registerBuiltForms()
     // The warehouse's goods documents.
     RegisterWarehouseForms();
     RegisterGoodsOutForms();
+    RegisterProductionForms();
+    RegisterProcessingForms();
     // The call centre's telephone orders.
     RegisterCallCentreForms();
     // The jobs on their chart and the contacts with organisations.

@@ -32,8 +32,13 @@ QVariant MakeFollowUpDocument(TfJOR_GOODS_OPERATIONS_BASE& source, std::unique_p
         return {};
     const QVariant newId = grid->qr()->value(QStringLiteral("ID"));
     try {
-        SqlExecValue(QStringLiteral("execute procedure %1(:SOURCE_ID, :NEW_ID)").arg(document.makeProcedure),
-                     {sourceId, newId});
+        QString args = QStringLiteral(":SOURCE_ID, :NEW_ID");
+        QVariantList values{sourceId, newId};
+        for (const QString& field : document.newDocumentFields) {
+            args += QStringLiteral(", :") + field;
+            values << grid->qr()->value(field);
+        }
+        SqlExecValue(QStringLiteral("execute procedure %1(%2)").arg(document.makeProcedure, args), values);
         TUDBDialogs* d = MainGridFrameSources().dlg;
         if (d && d->Confirm(d->GetMessage(QStringLiteral("doccrtdfixconf"))))
             SqlExecValue(QStringLiteral("execute procedure SET_DOC_STATE(:JOURNAL, :ID, 1)"),

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <cstdint>
@@ -22,6 +23,8 @@ struct TFollowUpDocument {
     QList<QPair<QString, QVariant>> preValues;
     // The stored procedure that copies the lines: (source id, new document id).
     QString makeProcedure;
+    // Fields of the new header passed to the procedure after the two ids, in this order.
+    QStringList newDocumentFields;
 };
 
 // Asks the folder of the target (nothing when none is chosen), adds the document in the

@@ -210,6 +210,16 @@ void TfGOODS_BATCHES::acAddExecute()
                                     ":GOODS_ID, :BATCH_ID, :UNIT_ID, :CNT, :PRICE)"),
                      {ids.user, ids.ws, lineId, hd, goods, batch, unit, cnt, batchPrice}, m_request.tr);
         break;
+    case -2:
+        SqlExecValue(QStringLiteral("execute procedure Z$JOR_PROD_WO_DT_INC(:USER_ID, :WS_ID, :ID, :HD_ID, "
+                                    ":GOODS_ID, :BATCH_ID, :UNIT_ID, :CNT, :PRICE)"),
+                     {ids.user, ids.ws, lineId, hd, goods, batch, unit, cnt, batchPrice}, m_request.tr);
+        break;
+    case -3:
+        SqlExecValue(QStringLiteral("execute procedure Z$JOR_PROCESSING_DT_INC(:USER_ID, :WS_ID, :ID, :HD_ID, "
+                                    ":GOODS_ID, :BATCH_ID, :UNIT_ID, :CNT, :PRICE)"),
+                     {ids.user, ids.ws, lineId, hd, goods, batch, unit, cnt, batchPrice}, m_request.tr);
+        break;
     default:
         break;
     }
@@ -226,6 +236,8 @@ void TfGOODS_BATCHES::acRemExecute()
     const char* proc = doc_type == -8   ? "Z$JOR_GOODS_MOVE_DT_DEC"
                        : doc_type == -1 ? "Z$JOR_BILL_OUT_DT_DEC"
                        : doc_type == -7 ? "Z$JOR_WRITE_OFF_DT_DEC"
+                       : doc_type == -2 ? "Z$JOR_PROD_WO_DT_DEC"
+                       : doc_type == -3 ? "Z$JOR_PROCESSING_DT_DEC"
                                         : nullptr;
     if (proc)
         SqlExecValue(QStringLiteral("execute procedure %1(:USER_ID, :WS_ID, :ID)").arg(QLatin1String(proc)),

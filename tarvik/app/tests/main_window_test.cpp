@@ -1108,6 +1108,8 @@ TEST_F(MainWindow, EveryEnabledEntryOfTheAdministratorsModeOpensAndClosesWithout
     EXPECT_TRUE(walked.contains(QStringLiteral("acDIC_TARIFF_PLAN")));
     EXPECT_TRUE(walked.contains(QStringLiteral("acDIC_CLEANING")));
     EXPECT_TRUE(walked.contains(QStringLiteral("acJOR_INVENTORY_ACT")));
+    EXPECT_TRUE(walked.contains(QStringLiteral("acJOR_PROD")));
+    EXPECT_TRUE(walked.contains(QStringLiteral("acJOR_PROCESSING")));
     EXPECT_TRUE(dialogs.contains(QStringLiteral("fInputDateTime")));
     EXPECT_TRUE(dialogs.contains(QStringLiteral("fDATE_FROM_TO")));
     EXPECT_TRUE(dialogs.contains(QStringLiteral("AboutBox")));
