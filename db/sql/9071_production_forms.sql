@@ -43,110 +43,77 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_PR
 'delete from JOR_PROD_WO_DT where ID = :OLD_ID');
 commit;
 
-set term ^ ;
-create procedure TMP_9071_MSG (MSG_ID varchar(100), UK varchar(1000), EN varchar(1000))
-as
-begin
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, :MSG_ID, :UK) matching (LNG_ID, MSG_ID);
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, :MSG_ID, :EN) matching (LNG_ID, MSG_ID);
-end^
-create procedure TMP_9071_TEXT (FORM_NAME varchar(63), CONTROL_NAME varchar(63), UK varchar(250), EN varchar(250))
-as
-begin
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, :FORM_NAME,
-        :CONTROL_NAME, :UK) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, :FORM_NAME,
-        :CONTROL_NAME, :EN) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-end^
-/* A column without titles is a key the grid never shows. */
-create procedure TMP_9071_COLUMN (FORM_NAME varchar(63), GRID_NAME varchar(63), COL_NAME varchar(63), UK varchar(250),
-    EN varchar(250), VISIBLE smallint = 1)
-as
-begin
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
-        values (1, :FORM_NAME, :GRID_NAME, :COL_NAME, coalesce(:UK, :COL_NAME), iif(:EN is null, 0, :VISIBLE))
-        matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
-        values (2, :FORM_NAME, :GRID_NAME, :COL_NAME, coalesce(:EN, :COL_NAME), iif(:EN is null, 0, :VISIBLE))
-        matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-end^
-set term ; ^
-commit;
-execute procedure TMP_9071_MSG('futureoutcomedown', 'Товар, зроблений цим документом, уже видавали зі складу пізніше. Розпровести документ?', 'Goods this document made were already taken out of the stock later. Unpost the document?');
-execute procedure TMP_9071_MSG('prodbatchused', 'З партій виробництва вже взято товар: розпровести його не можна.', 'Goods were taken from the batches of the production: it cannot be unposted.');
-execute procedure TMP_9071_TEXT('fJOR_PROD', 'fJOR_PROD', 'Виробництво', 'Production');
-execute procedure TMP_9071_TEXT('fJOR_PROD', 'acMakeGoodsMove', 'Створити переміщення', 'Make Goods Move');
-execute procedure TMP_9071_TEXT('fJOR_PROD', 'acMakeWriteOff', 'Створити списання', 'Make Write-off');
-execute procedure TMP_9071_TEXT('fJOR_PROD', 'acMakeBillOut', 'Створити видаткову накладну', 'Make Outgoing Bill');
-execute procedure TMP_9071_TEXT('fJOR_PROD', 'acDocsReupAllByDoc', 'Перепровести залежні документи', 'Re-post dependent documents');
-execute procedure TMP_9071_TEXT('fJOR_PROD', 'miDocsReupAllByDoc', 'Перепровести залежні документи', 'Re-post dependent documents');
-execute procedure TMP_9071_TEXT('fJOR_PROD', 'tbDocsReupAllByDoc', 'Перепровести залежні документи', 'Re-post dependent documents');
-execute procedure TMP_9071_TEXT('fJOR_PROD', 'acScanModePosition', 'Пошук товару сканером', 'Find goods by scanner');
-execute procedure TMP_9071_TEXT('fJOR_PROD', 'acScanModeIncrement', 'Додавання товару сканером', 'Add goods by scanner');
-execute procedure TMP_9071_TEXT('fJOR_PROD_EDITOR', 'lNum', 'Номер', 'Number');
-execute procedure TMP_9071_TEXT('fJOR_PROD_EDITOR', 'lNUM_EX', 'Зовнішній номер', 'External number');
-execute procedure TMP_9071_TEXT('fJOR_PROD_EDITOR', 'lDateTime', 'Дата', 'Date');
-execute procedure TMP_9071_TEXT('fJOR_PROD_EDITOR', 'lSubdivision', 'Склад', 'Stock');
-execute procedure TMP_9071_TEXT('fJOR_PROD_EDITOR', 'lEMPLOYEE_ID', 'Працівник', 'Employee');
-execute procedure TMP_9071_TEXT('fJOR_PROD_EDITOR', 'lCENTER_RESPONSIBLE_ID', 'Центр відповідальності', 'Center Responsible');
-execute procedure TMP_9071_TEXT('fJOR_PROD_EDITOR', 'lSum', 'Сума', 'Sum');
-execute procedure TMP_9071_TEXT('fJOR_PROD_EDITOR', 'lDescr', 'Опис', 'Description');
-execute procedure TMP_9071_TEXT('fJOR_PROD_EDITOR', 'fJOR_PROD_EDITOR', 'Виробництво', 'Production');
-execute procedure TMP_9071_TEXT('fJOR_PROD_FILTER_EDITOR', 'lNUM', 'Номер', 'Number');
-execute procedure TMP_9071_TEXT('fJOR_PROD_FILTER_EDITOR', 'lNUM_EX', 'Зовнішній номер', 'External number');
-execute procedure TMP_9071_TEXT('fJOR_PROD_FILTER_EDITOR', 'lSUBDIVISION_ID', 'Склад', 'Stock');
-execute procedure TMP_9071_TEXT('fJOR_PROD_FILTER_EDITOR', 'lEMPLOYEE_ID', 'Працівник', 'Employee');
-execute procedure TMP_9071_TEXT('fJOR_PROD_FILTER_EDITOR', 'lCENTER_RESPONSIBLE_ID', 'Центр відповідальності', 'Center Responsible');
-execute procedure TMP_9071_TEXT('fJOR_PROD_DET_EDITOR', 'fJOR_PROD_DET_EDITOR', 'Продукція', 'Production detail');
-execute procedure TMP_9071_TEXT('fJOR_PROD_DET_EDITOR', 'lBarcode', 'Штрихкод', 'Barcode');
-execute procedure TMP_9071_TEXT('fJOR_PROD_DET_EDITOR', 'lGOODS_ID', 'Товар', 'Goods');
-execute procedure TMP_9071_TEXT('fJOR_PROD_DET_EDITOR', 'lUNIT_ID', 'Одиниця', 'Unit');
-execute procedure TMP_9071_TEXT('fJOR_PROD_DET_EDITOR', 'lCnt', 'Кількість', 'Count');
-execute procedure TMP_9071_TEXT('fJOR_PROD_DET_EDITOR', 'lPrice', 'Собівартість', 'Cost price');
-execute procedure TMP_9071_TEXT('fJOR_PROD_DET_EDITOR', 'lSUM', 'Сума', 'Sum');
-execute procedure TMP_9071_TEXT('fJOR_PROD_WO_DET_EDITOR', 'fJOR_PROD_WO_DET_EDITOR', 'Списання сировини', 'Raw goods written off');
-execute procedure TMP_9071_TEXT('fJOR_PROD_WO_DET_EDITOR', 'lBarcode', 'Штрихкод', 'Barcode');
-execute procedure TMP_9071_TEXT('fJOR_PROD_WO_DET_EDITOR', 'lGOODS_ID', 'Товар', 'Goods');
-execute procedure TMP_9071_TEXT('fJOR_PROD_WO_DET_EDITOR', 'lUNIT_ID', 'Одиниця', 'Unit');
-execute procedure TMP_9071_TEXT('fJOR_PROD_WO_DET_EDITOR', 'lCnt', 'Кількість', 'Count');
-execute procedure TMP_9071_TEXT('fJOR_PROD_WO_DET_EDITOR', 'lPrice', 'Собівартість', 'Cost price');
-execute procedure TMP_9071_TEXT('fJOR_PROD_WO_DET_EDITOR', 'lSUM', 'Сума', 'Sum');
-execute procedure TMP_9071_TEXT('fJOR_PROD_WO_DET_EDITOR', 'lFromCnt', 'Залишок', 'Rest');
-execute procedure TMP_9071_TEXT('fJOR_PROD_WO_DET_EDITOR', 'btBatches', 'Партії', 'Batches');
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frMaster', 'NUM', 'Номер', 'Number', 1);
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frMaster', 'NUM_EX', 'Зовнішній номер', 'External number', 1);
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frMaster', 'DATE_TIME', 'Дата', 'Date', 1);
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frMaster', 'SUBDIVISION', 'Склад', 'Stock', 1);
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frMaster', 'EMPLOYEE', 'Працівник', 'Employee', 1);
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frMaster', 'DOC_SUM', 'Сума', 'Sum', 1);
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frMaster', 'DESCR', 'Опис', 'Description', 1);
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frMaster', 'ID', null, null);
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frMaster', 'GRP_ID', null, null);
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frMaster', 'DOC_STATE', null, null);
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frMaster', 'SUBDIVISION_ID', null, null);
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frMaster', 'EMPLOYEE_ID', null, null);
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frMaster', 'CENTER_RESPONSIBLE_ID', null, null);
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frMaster', 'AF1_ID', null, null);
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frDetail', 'GOODS_NAME', 'Продукція', 'Product', 1);
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frDetail', 'UNIT_NAME', 'Од.', 'Unit', 1);
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frDetail', 'CNT', 'Кількість', 'Count', 1);
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frDetail', 'PRICE', 'Собівартість', 'Cost price', 1);
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frDetail', 'ROW_SUM', 'Сума', 'Sum', 1);
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frDetail', 'ID', null, null);
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frDetail', 'HD_ID', null, null);
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frDetail', 'GOODS_ID', null, null);
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frDetail', 'UNIT_ID', null, null);
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frWriteOff', 'GOODS_NAME', 'Сировина', 'Raw goods', 1);
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frWriteOff', 'UNIT_NAME', 'Од.', 'Unit', 1);
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frWriteOff', 'CNT', 'Кількість', 'Count', 1);
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frWriteOff', 'PRICE', 'Собівартість', 'Cost price', 1);
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frWriteOff', 'ROW_SUM', 'Сума', 'Sum', 1);
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frWriteOff', 'ID', null, null);
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frWriteOff', 'HD_ID', null, null);
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frWriteOff', 'GOODS_ID', null, null);
-execute procedure TMP_9071_COLUMN('fJOR_PROD', 'frWriteOff', 'UNIT_ID', null, null);
-commit;
-drop procedure TMP_9071_MSG;
-drop procedure TMP_9071_TEXT;
-drop procedure TMP_9071_COLUMN;
+execute procedure LNG_MESSAGE_SET('futureoutcomedown', 'Товар, зроблений цим документом, уже видавали зі складу пізніше. Розпровести документ?', 'Goods this document made were already taken out of the stock later. Unpost the document?');
+execute procedure LNG_MESSAGE_SET('prodbatchused', 'З партій виробництва вже взято товар: розпровести його не можна.', 'Goods were taken from the batches of the production: it cannot be unposted.');
+execute procedure LNG_TEXT_SET('fJOR_PROD', 'fJOR_PROD', 'Виробництво', 'Production');
+execute procedure LNG_TEXT_SET('fJOR_PROD', 'acMakeGoodsMove', 'Створити переміщення', 'Make Goods Move');
+execute procedure LNG_TEXT_SET('fJOR_PROD', 'acMakeWriteOff', 'Створити списання', 'Make Write-off');
+execute procedure LNG_TEXT_SET('fJOR_PROD', 'acMakeBillOut', 'Створити видаткову накладну', 'Make Outgoing Bill');
+execute procedure LNG_TEXT_SET('fJOR_PROD', 'acDocsReupAllByDoc', 'Перепровести залежні документи', 'Re-post dependent documents');
+execute procedure LNG_TEXT_SET('fJOR_PROD', 'miDocsReupAllByDoc', 'Перепровести залежні документи', 'Re-post dependent documents');
+execute procedure LNG_TEXT_SET('fJOR_PROD', 'tbDocsReupAllByDoc', 'Перепровести залежні документи', 'Re-post dependent documents');
+execute procedure LNG_TEXT_SET('fJOR_PROD', 'acScanModePosition', 'Пошук товару сканером', 'Find goods by scanner');
+execute procedure LNG_TEXT_SET('fJOR_PROD', 'acScanModeIncrement', 'Додавання товару сканером', 'Add goods by scanner');
+execute procedure LNG_TEXT_SET('fJOR_PROD_EDITOR', 'lNum', 'Номер', 'Number');
+execute procedure LNG_TEXT_SET('fJOR_PROD_EDITOR', 'lNUM_EX', 'Зовнішній номер', 'External number');
+execute procedure LNG_TEXT_SET('fJOR_PROD_EDITOR', 'lDateTime', 'Дата', 'Date');
+execute procedure LNG_TEXT_SET('fJOR_PROD_EDITOR', 'lSubdivision', 'Склад', 'Stock');
+execute procedure LNG_TEXT_SET('fJOR_PROD_EDITOR', 'lEMPLOYEE_ID', 'Працівник', 'Employee');
+execute procedure LNG_TEXT_SET('fJOR_PROD_EDITOR', 'lCENTER_RESPONSIBLE_ID', 'Центр відповідальності', 'Center Responsible');
+execute procedure LNG_TEXT_SET('fJOR_PROD_EDITOR', 'lSum', 'Сума', 'Sum');
+execute procedure LNG_TEXT_SET('fJOR_PROD_EDITOR', 'lDescr', 'Опис', 'Description');
+execute procedure LNG_TEXT_SET('fJOR_PROD_EDITOR', 'fJOR_PROD_EDITOR', 'Виробництво', 'Production');
+execute procedure LNG_TEXT_SET('fJOR_PROD_FILTER_EDITOR', 'lNUM', 'Номер', 'Number');
+execute procedure LNG_TEXT_SET('fJOR_PROD_FILTER_EDITOR', 'lNUM_EX', 'Зовнішній номер', 'External number');
+execute procedure LNG_TEXT_SET('fJOR_PROD_FILTER_EDITOR', 'lSUBDIVISION_ID', 'Склад', 'Stock');
+execute procedure LNG_TEXT_SET('fJOR_PROD_FILTER_EDITOR', 'lEMPLOYEE_ID', 'Працівник', 'Employee');
+execute procedure LNG_TEXT_SET('fJOR_PROD_FILTER_EDITOR', 'lCENTER_RESPONSIBLE_ID', 'Центр відповідальності', 'Center Responsible');
+execute procedure LNG_TEXT_SET('fJOR_PROD_DET_EDITOR', 'fJOR_PROD_DET_EDITOR', 'Продукція', 'Production detail');
+execute procedure LNG_TEXT_SET('fJOR_PROD_DET_EDITOR', 'lBarcode', 'Штрихкод', 'Barcode');
+execute procedure LNG_TEXT_SET('fJOR_PROD_DET_EDITOR', 'lGOODS_ID', 'Товар', 'Goods');
+execute procedure LNG_TEXT_SET('fJOR_PROD_DET_EDITOR', 'lUNIT_ID', 'Одиниця', 'Unit');
+execute procedure LNG_TEXT_SET('fJOR_PROD_DET_EDITOR', 'lCnt', 'Кількість', 'Count');
+execute procedure LNG_TEXT_SET('fJOR_PROD_DET_EDITOR', 'lPrice', 'Собівартість', 'Cost price');
+execute procedure LNG_TEXT_SET('fJOR_PROD_DET_EDITOR', 'lSUM', 'Сума', 'Sum');
+execute procedure LNG_TEXT_SET('fJOR_PROD_WO_DET_EDITOR', 'fJOR_PROD_WO_DET_EDITOR', 'Списання сировини', 'Raw goods written off');
+execute procedure LNG_TEXT_SET('fJOR_PROD_WO_DET_EDITOR', 'lBarcode', 'Штрихкод', 'Barcode');
+execute procedure LNG_TEXT_SET('fJOR_PROD_WO_DET_EDITOR', 'lGOODS_ID', 'Товар', 'Goods');
+execute procedure LNG_TEXT_SET('fJOR_PROD_WO_DET_EDITOR', 'lUNIT_ID', 'Одиниця', 'Unit');
+execute procedure LNG_TEXT_SET('fJOR_PROD_WO_DET_EDITOR', 'lCnt', 'Кількість', 'Count');
+execute procedure LNG_TEXT_SET('fJOR_PROD_WO_DET_EDITOR', 'lPrice', 'Собівартість', 'Cost price');
+execute procedure LNG_TEXT_SET('fJOR_PROD_WO_DET_EDITOR', 'lSUM', 'Сума', 'Sum');
+execute procedure LNG_TEXT_SET('fJOR_PROD_WO_DET_EDITOR', 'lFromCnt', 'Залишок', 'Rest');
+execute procedure LNG_TEXT_SET('fJOR_PROD_WO_DET_EDITOR', 'btBatches', 'Партії', 'Batches');
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frMaster', 'NUM', 'Номер', 'Number', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frMaster', 'NUM_EX', 'Зовнішній номер', 'External number', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frMaster', 'DATE_TIME', 'Дата', 'Date', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frMaster', 'SUBDIVISION', 'Склад', 'Stock', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frMaster', 'EMPLOYEE', 'Працівник', 'Employee', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frMaster', 'DOC_SUM', 'Сума', 'Sum', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frMaster', 'DESCR', 'Опис', 'Description', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frMaster', 'ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frMaster', 'GRP_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frMaster', 'DOC_STATE', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frMaster', 'SUBDIVISION_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frMaster', 'EMPLOYEE_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frMaster', 'CENTER_RESPONSIBLE_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frMaster', 'AF1_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frDetail', 'GOODS_NAME', 'Продукція', 'Product', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frDetail', 'UNIT_NAME', 'Од.', 'Unit', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frDetail', 'CNT', 'Кількість', 'Count', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frDetail', 'PRICE', 'Собівартість', 'Cost price', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frDetail', 'ROW_SUM', 'Сума', 'Sum', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frDetail', 'ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frDetail', 'HD_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frDetail', 'GOODS_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frDetail', 'UNIT_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frWriteOff', 'GOODS_NAME', 'Сировина', 'Raw goods', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frWriteOff', 'UNIT_NAME', 'Од.', 'Unit', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frWriteOff', 'CNT', 'Кількість', 'Count', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frWriteOff', 'PRICE', 'Собівартість', 'Cost price', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frWriteOff', 'ROW_SUM', 'Сума', 'Sum', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frWriteOff', 'ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frWriteOff', 'HD_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frWriteOff', 'GOODS_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_PROD', 'frWriteOff', 'UNIT_ID', null, null);
 commit;

@@ -43,108 +43,75 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_PR
 'delete from JOR_PROCESSING_DT1 where ID = :OLD_ID');
 commit;
 
-set term ^ ;
-create procedure TMP_9076_MSG (MSG_ID varchar(100), UK varchar(1000), EN varchar(1000))
-as
-begin
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, :MSG_ID, :UK) matching (LNG_ID, MSG_ID);
-    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, :MSG_ID, :EN) matching (LNG_ID, MSG_ID);
-end^
-create procedure TMP_9076_TEXT (FORM_NAME varchar(63), CONTROL_NAME varchar(63), UK varchar(250), EN varchar(250))
-as
-begin
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, :FORM_NAME,
-        :CONTROL_NAME, :UK) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, :FORM_NAME,
-        :CONTROL_NAME, :EN) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-end^
-/* A column without titles is a key the grid never shows. */
-create procedure TMP_9076_COLUMN (FORM_NAME varchar(63), GRID_NAME varchar(63), COL_NAME varchar(63), UK varchar(250),
-    EN varchar(250), VISIBLE smallint = 1)
-as
-begin
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
-        values (1, :FORM_NAME, :GRID_NAME, :COL_NAME, coalesce(:UK, :COL_NAME), iif(:EN is null, 0, :VISIBLE))
-        matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
-        values (2, :FORM_NAME, :GRID_NAME, :COL_NAME, coalesce(:EN, :COL_NAME), iif(:EN is null, 0, :VISIBLE))
-        matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-end^
-set term ; ^
-commit;
-execute procedure TMP_9076_MSG('processingdtinfo', 'Не розподілено на продукцію', 'Not split into products yet');
-execute procedure TMP_9076_MSG('processingbatchused', 'З партій переробки вже взято товар: розпровести її не можна.', 'Goods were taken from the batches of the processing: it cannot be unposted.');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING', 'fJOR_PROCESSING', 'Переробка', 'Processing');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING', 'acCreateGoodsMove', 'Створити переміщення', 'Make Goods Move');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING', 'acCreateWriteOff', 'Створити списання', 'Make Write-off');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING', 'acCreateBillOut', 'Створити накладну повернення', 'Make Return Bill');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING', 'acDocsReupAllByDoc', 'Перепровести залежні документи', 'Re-post dependent documents');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING', 'miDocsReupAllByDoc', 'Перепровести залежні документи', 'Re-post dependent documents');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING', 'tbDocsReupAllByDoc', 'Перепровести залежні документи', 'Re-post dependent documents');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING', 'acScanModePosition', 'Пошук товару сканером', 'Find goods by scanner');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING', 'acScanModeIncrement', 'Додавання товару сканером', 'Add goods by scanner');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING_EDITOR', 'fJOR_PROCESSING_EDITOR', 'Переробка', 'Processing');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING_EDITOR', 'lNUM', 'Номер', 'Number');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING_EDITOR', 'lNUM_EX', 'Зовнішній номер', 'External number');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING_EDITOR', 'lSUBDIVISION_ID', 'Склад', 'Stock');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING_EDITOR', 'lEMPLOYEE_ID', 'Працівник', 'Employee');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING_EDITOR', 'lCENTER_RESPONSIBLE_ID', 'Центр відповідальності', 'Center Responsible');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING_EDITOR', 'lDescr', 'Опис', 'Description');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING_EDITOR', 'lDOC_SUM', 'Сума', 'Sum');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING_FILTER_EDITOR', 'lNUM', 'Номер', 'Number');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING_FILTER_EDITOR', 'lNUM_EX', 'Зовнішній номер', 'External number');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING_FILTER_EDITOR', 'lSUBDIVISION_ID', 'Склад', 'Stock');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING_FILTER_EDITOR', 'lEMPLOYEE_ID', 'Працівник', 'Employee');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING_FILTER_EDITOR', 'lCENTER_RESPONSIBLE_ID', 'Центр відповідальності', 'Center Responsible');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING_DET_EDITOR', 'fJOR_PROCESSING_DET_EDITOR', 'Сировина переробки', 'Processed goods');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING_DET_EDITOR', 'lBarcode', 'Штрихкод', 'Barcode');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING_DET_EDITOR', 'lGOODS_ID', 'Товар', 'Goods');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING_DET_EDITOR', 'lUNIT_ID', 'Одиниця', 'Unit');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING_DET_EDITOR', 'lCnt', 'Кількість', 'Count');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING_DET_EDITOR', 'lPrice', 'Ціна', 'Price');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING_DET_EDITOR', 'lSUM', 'Сума', 'Sum');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING_DT1_EDITOR', 'fJOR_PROCESSING_DT1_EDITOR', 'Продукція переробки', 'Processing product');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING_DT1_EDITOR', 'lBarcode', 'Штрихкод', 'Barcode');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING_DT1_EDITOR', 'lGOODS_ID', 'Товар', 'Goods');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING_DT1_EDITOR', 'lUNIT_ID', 'Одиниця', 'Unit');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING_DT1_EDITOR', 'lCnt', 'Кількість', 'Count');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING_DT1_EDITOR', 'lPrice', 'Ціна', 'Price');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING_DT1_EDITOR', 'lSUM', 'Сума', 'Sum');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING_DET_EDITOR', 'lFromCnt', 'Залишок', 'Rest');
-execute procedure TMP_9076_TEXT('fJOR_PROCESSING_DET_EDITOR', 'btBatches', 'Партії', 'Batches');
-execute procedure TMP_9076_COLUMN('fJOR_PROCESSING', 'frMaster', 'NUM', 'Номер', 'Number', 1);
-execute procedure TMP_9076_COLUMN('fJOR_PROCESSING', 'frMaster', 'NUM_EX', 'Зовнішній номер', 'External number', 1);
-execute procedure TMP_9076_COLUMN('fJOR_PROCESSING', 'frMaster', 'DATE_TIME', 'Дата', 'Date', 1);
-execute procedure TMP_9076_COLUMN('fJOR_PROCESSING', 'frMaster', 'SUBDIVISION', 'Склад', 'Stock', 1);
-execute procedure TMP_9076_COLUMN('fJOR_PROCESSING', 'frMaster', 'EMPLOYEE', 'Працівник', 'Employee', 1);
-execute procedure TMP_9076_COLUMN('fJOR_PROCESSING', 'frMaster', 'DOC_SUM', 'Сума', 'Sum', 1);
-execute procedure TMP_9076_COLUMN('fJOR_PROCESSING', 'frMaster', 'DESCR', 'Опис', 'Description', 1);
-execute procedure TMP_9076_COLUMN('fJOR_PROCESSING', 'frMaster', 'ID', null, null);
-execute procedure TMP_9076_COLUMN('fJOR_PROCESSING', 'frMaster', 'GRP_ID', null, null);
-execute procedure TMP_9076_COLUMN('fJOR_PROCESSING', 'frMaster', 'DOC_STATE', null, null);
-execute procedure TMP_9076_COLUMN('fJOR_PROCESSING', 'frMaster', 'SUBDIVISION_ID', null, null);
-execute procedure TMP_9076_COLUMN('fJOR_PROCESSING', 'frMaster', 'EMPLOYEE_ID', null, null);
-execute procedure TMP_9076_COLUMN('fJOR_PROCESSING', 'frMaster', 'CENTER_RESPONSIBLE_ID', null, null);
-execute procedure TMP_9076_COLUMN('fJOR_PROCESSING', 'frDetail', 'GOODS_NAME', 'Сировина', 'Processed goods', 1);
-execute procedure TMP_9076_COLUMN('fJOR_PROCESSING', 'frDetail', 'UNIT_NAME', 'Од.', 'Unit', 1);
-execute procedure TMP_9076_COLUMN('fJOR_PROCESSING', 'frDetail', 'CNT', 'Кількість', 'Count', 1);
-execute procedure TMP_9076_COLUMN('fJOR_PROCESSING', 'frDetail', 'PRICE', 'Ціна', 'Price', 1);
-execute procedure TMP_9076_COLUMN('fJOR_PROCESSING', 'frDetail', 'ROW_SUM', 'Сума', 'Sum', 1);
-execute procedure TMP_9076_COLUMN('fJOR_PROCESSING', 'frDetail', 'ID', null, null);
-execute procedure TMP_9076_COLUMN('fJOR_PROCESSING', 'frDetail', 'HD_ID', null, null);
-execute procedure TMP_9076_COLUMN('fJOR_PROCESSING', 'frDetail', 'GOODS_ID', null, null);
-execute procedure TMP_9076_COLUMN('fJOR_PROCESSING', 'frDetail', 'UNIT_ID', null, null);
-execute procedure TMP_9076_COLUMN('fJOR_PROCESSING', 'frDetail1', 'GOODS_NAME', 'Продукція', 'Product', 1);
-execute procedure TMP_9076_COLUMN('fJOR_PROCESSING', 'frDetail1', 'UNIT_NAME', 'Од.', 'Unit', 1);
-execute procedure TMP_9076_COLUMN('fJOR_PROCESSING', 'frDetail1', 'CNT', 'Кількість', 'Count', 1);
-execute procedure TMP_9076_COLUMN('fJOR_PROCESSING', 'frDetail1', 'PRICE', 'Ціна', 'Price', 1);
-execute procedure TMP_9076_COLUMN('fJOR_PROCESSING', 'frDetail1', 'ROW_SUM', 'Сума', 'Sum', 1);
-execute procedure TMP_9076_COLUMN('fJOR_PROCESSING', 'frDetail1', 'ID', null, null);
-execute procedure TMP_9076_COLUMN('fJOR_PROCESSING', 'frDetail1', 'HD_ID', null, null);
-execute procedure TMP_9076_COLUMN('fJOR_PROCESSING', 'frDetail1', 'GOODS_ID', null, null);
-execute procedure TMP_9076_COLUMN('fJOR_PROCESSING', 'frDetail1', 'UNIT_ID', null, null);
-commit;
-drop procedure TMP_9076_MSG;
-drop procedure TMP_9076_TEXT;
-drop procedure TMP_9076_COLUMN;
+execute procedure LNG_MESSAGE_SET('processingdtinfo', 'Не розподілено на продукцію', 'Not split into products yet');
+execute procedure LNG_MESSAGE_SET('processingbatchused', 'З партій переробки вже взято товар: розпровести її не можна.', 'Goods were taken from the batches of the processing: it cannot be unposted.');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING', 'fJOR_PROCESSING', 'Переробка', 'Processing');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING', 'acCreateGoodsMove', 'Створити переміщення', 'Make Goods Move');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING', 'acCreateWriteOff', 'Створити списання', 'Make Write-off');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING', 'acCreateBillOut', 'Створити накладну повернення', 'Make Return Bill');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING', 'acDocsReupAllByDoc', 'Перепровести залежні документи', 'Re-post dependent documents');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING', 'miDocsReupAllByDoc', 'Перепровести залежні документи', 'Re-post dependent documents');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING', 'tbDocsReupAllByDoc', 'Перепровести залежні документи', 'Re-post dependent documents');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING', 'acScanModePosition', 'Пошук товару сканером', 'Find goods by scanner');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING', 'acScanModeIncrement', 'Додавання товару сканером', 'Add goods by scanner');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING_EDITOR', 'fJOR_PROCESSING_EDITOR', 'Переробка', 'Processing');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING_EDITOR', 'lNUM', 'Номер', 'Number');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING_EDITOR', 'lNUM_EX', 'Зовнішній номер', 'External number');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING_EDITOR', 'lSUBDIVISION_ID', 'Склад', 'Stock');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING_EDITOR', 'lEMPLOYEE_ID', 'Працівник', 'Employee');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING_EDITOR', 'lCENTER_RESPONSIBLE_ID', 'Центр відповідальності', 'Center Responsible');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING_EDITOR', 'lDescr', 'Опис', 'Description');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING_EDITOR', 'lDOC_SUM', 'Сума', 'Sum');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING_FILTER_EDITOR', 'lNUM', 'Номер', 'Number');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING_FILTER_EDITOR', 'lNUM_EX', 'Зовнішній номер', 'External number');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING_FILTER_EDITOR', 'lSUBDIVISION_ID', 'Склад', 'Stock');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING_FILTER_EDITOR', 'lEMPLOYEE_ID', 'Працівник', 'Employee');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING_FILTER_EDITOR', 'lCENTER_RESPONSIBLE_ID', 'Центр відповідальності', 'Center Responsible');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING_DET_EDITOR', 'fJOR_PROCESSING_DET_EDITOR', 'Сировина переробки', 'Processed goods');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING_DET_EDITOR', 'lBarcode', 'Штрихкод', 'Barcode');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING_DET_EDITOR', 'lGOODS_ID', 'Товар', 'Goods');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING_DET_EDITOR', 'lUNIT_ID', 'Одиниця', 'Unit');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING_DET_EDITOR', 'lCnt', 'Кількість', 'Count');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING_DET_EDITOR', 'lPrice', 'Ціна', 'Price');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING_DET_EDITOR', 'lSUM', 'Сума', 'Sum');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING_DT1_EDITOR', 'fJOR_PROCESSING_DT1_EDITOR', 'Продукція переробки', 'Processing product');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING_DT1_EDITOR', 'lBarcode', 'Штрихкод', 'Barcode');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING_DT1_EDITOR', 'lGOODS_ID', 'Товар', 'Goods');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING_DT1_EDITOR', 'lUNIT_ID', 'Одиниця', 'Unit');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING_DT1_EDITOR', 'lCnt', 'Кількість', 'Count');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING_DT1_EDITOR', 'lPrice', 'Ціна', 'Price');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING_DT1_EDITOR', 'lSUM', 'Сума', 'Sum');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING_DET_EDITOR', 'lFromCnt', 'Залишок', 'Rest');
+execute procedure LNG_TEXT_SET('fJOR_PROCESSING_DET_EDITOR', 'btBatches', 'Партії', 'Batches');
+execute procedure LNG_COLUMN_SET('fJOR_PROCESSING', 'frMaster', 'NUM', 'Номер', 'Number', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROCESSING', 'frMaster', 'NUM_EX', 'Зовнішній номер', 'External number', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROCESSING', 'frMaster', 'DATE_TIME', 'Дата', 'Date', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROCESSING', 'frMaster', 'SUBDIVISION', 'Склад', 'Stock', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROCESSING', 'frMaster', 'EMPLOYEE', 'Працівник', 'Employee', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROCESSING', 'frMaster', 'DOC_SUM', 'Сума', 'Sum', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROCESSING', 'frMaster', 'DESCR', 'Опис', 'Description', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROCESSING', 'frMaster', 'ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_PROCESSING', 'frMaster', 'GRP_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_PROCESSING', 'frMaster', 'DOC_STATE', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_PROCESSING', 'frMaster', 'SUBDIVISION_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_PROCESSING', 'frMaster', 'EMPLOYEE_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_PROCESSING', 'frMaster', 'CENTER_RESPONSIBLE_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_PROCESSING', 'frDetail', 'GOODS_NAME', 'Сировина', 'Processed goods', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROCESSING', 'frDetail', 'UNIT_NAME', 'Од.', 'Unit', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROCESSING', 'frDetail', 'CNT', 'Кількість', 'Count', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROCESSING', 'frDetail', 'PRICE', 'Ціна', 'Price', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROCESSING', 'frDetail', 'ROW_SUM', 'Сума', 'Sum', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROCESSING', 'frDetail', 'ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_PROCESSING', 'frDetail', 'HD_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_PROCESSING', 'frDetail', 'GOODS_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_PROCESSING', 'frDetail', 'UNIT_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_PROCESSING', 'frDetail1', 'GOODS_NAME', 'Продукція', 'Product', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROCESSING', 'frDetail1', 'UNIT_NAME', 'Од.', 'Unit', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROCESSING', 'frDetail1', 'CNT', 'Кількість', 'Count', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROCESSING', 'frDetail1', 'PRICE', 'Ціна', 'Price', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROCESSING', 'frDetail1', 'ROW_SUM', 'Сума', 'Sum', 1);
+execute procedure LNG_COLUMN_SET('fJOR_PROCESSING', 'frDetail1', 'ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_PROCESSING', 'frDetail1', 'HD_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_PROCESSING', 'frDetail1', 'GOODS_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_PROCESSING', 'frDetail1', 'UNIT_ID', null, null);
 commit;
