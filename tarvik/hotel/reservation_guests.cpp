@@ -13,6 +13,7 @@
 #include "tarvik/hotel/reservation_line_editor.h"
 #include "tarvik/hotel/reservation_line_shared.h"
 #include "tarvik/hotel/reservation_status.h"
+#include "tarvik/catalogues/counterparties.h"
 
 #include <QAction>
 #include <QCursor>
@@ -88,6 +89,23 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::setUpGuestActions()
     acClearUID->setObjectName(QStringLiteral("acClearUID"));
     connect(acWriteUID, &QAction::triggered, this, [this] { guarded([this] { acWriteUIDExecute(); }); });
     connect(acClearUID, &QAction::triggered, this, [this] { guarded([this] { acClearUIDExecute(); }); });
+    // Guests are picked from the client catalogue, several at once, and taken off the
+    // line; they are not edited or copied here.
+    dbgGuests->setCanInsert(true);
+    dbgGuests->setCanDelete(true);
+    for (QAction* a : {dbgGuests->acEdit, dbgGuests->acCopy}) {
+        a->setVisible(false);
+        a->setEnabled(false);
+    }
+    dbgGuests->GridOnBeforAction = [this](QObject*, TEditAction a, bool& allow) {
+        if (a == eacAdd || a == eacDel || a == eacEdit || a == eacCopy) {
+            allow = false;
+            if (a == eacAdd)
+                guarded([this] { AddGuests(); });
+            else if (a == eacDel)
+                guarded([this] { DeleteGuest(); });
+        }
+    };
     dbgGuests->pm->addSeparator();
     dbgGuests->pm->addAction(acWriteUID);
     dbgGuests->pm->addAction(acClearUID);
@@ -208,9 +226,87 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::bbCreateUserCardClick()
     }
 }
 
+int TfJOR_HT_RESERVATION_DT_EDITOR::PersonCount()
+{
+    int persons = 0;
+    for (const char* f : {"CNT_ADULT", "CNT_KID", "CNT_ADD_ADULT", "CNT_ADD_KID", "CNT_KID_F"})
+        persons += line()->value(QLatin1String(f)).toInt();
+    return persons;
+}
+
+void TfJOR_HT_RESERVATION_DT_EDITOR::AddGuests()
+{
+    if (!dbgGuests->acAdd->isEnabled())
+        return;
+    std::optional<TArVar> marked;
+    const QVariant picked = GetRecordEx(QVariant(),
+                                        [] {
+                                            auto* f = new TfDIC_CLIENT();
+                                            f->setAttribute(Qt::WA_DeleteOnClose, false);
+                                            return static_cast<TfDicEx*>(f);
+                                        },
+                                        &marked, QString(), true, work(), this, true);
+    QVariantList chosen;
+    if (marked && !marked->isEmpty())
+        chosen = *marked;
+    else if (picked.isValid() && !picked.isNull())
+        chosen << picked;
+    if (chosen.isEmpty())
+        return;
+    dbgGuests->qr()->fetchAll();
+    int count = dbgGuests->RecordCount();
+    const int persons = PersonCount();
+    const QVariant lineId = line()->value(QStringLiteral("ID"));
+    if (line()->state() == dataset::State::Insert) {
+        // The line must exist before a guest is linked to it.
+        line()->post();
+        line()->edit();
+    }
+    for (const QVariant& c : chosen) {
+        const qlonglong client = c.toLongLong();
+        // The default client stands for nobody; a guest is listed once.
+        if (client <= 0 || client == DEF_CLIENT_ID)
+            continue;
+        if (SqlExecValue(QStringLiteral("select first 1 1 from JOR_HT_RESERV_GUEST where RESERV_ID = :RID and "
+                                        "CLIENT_ID = :CID"),
+                         {lineId, id64(client)}, work())
+                .toInt() == 1)
+            continue;
+        if (count >= persons) {
+            errorKey("toomanyguests");
+            break;
+        }
+        SqlExecValue(QStringLiteral("insert into JOR_HT_RESERV_GUEST (ID, RESERV_ID, CLIENT_ID) values "
+                                    "(gen_id(GEN_JOR_HT_RESERV_GUEST_ID, 1), :RID, :CID)"),
+                     {lineId, id64(client)}, work());
+        ++count;
+    }
+    dbgGuests->Refresh();
+    UpdateGuestActions();
+}
+
+void TfJOR_HT_RESERVATION_DT_EDITOR::DeleteGuest()
+{
+    if (!dbgGuests->acDel->isEnabled() || !dbgGuests->hasRows())
+        return;
+    TUDBDialogs* d = dialogs();
+    if (!(d && d->Confirm(text("delconfirm"))))
+        return;
+    SqlExecValue(QStringLiteral("delete from JOR_HT_RESERV_GUEST where ID = :ID and RESERV_ID = :RID"),
+                 {dbgGuests->qr()->value(QStringLiteral("ID")), line()->value(QStringLiteral("ID"))}, work());
+    dbgGuests->Refresh();
+    UpdateGuestActions();
+}
+
 void TfJOR_HT_RESERVATION_DT_EDITOR::UpdateGuestActions()
 {
     const bool row = dbgGuests->qr() && dbgGuests->qr()->isActive() && dbgGuests->hasRows();
+    if (dbgGuests->qr() && dbgGuests->qr()->isActive())
+        dbgGuests->qr()->fetchAll();
+    dbgGuests->acAdd->setEnabled(dbgGuests->qr() && dbgGuests->qr()->isActive() &&
+                                 dbgGuests->RecordCount() < PersonCount());
+    const qlonglong guest = row ? dbgGuests->qr()->value(QStringLiteral("CLIENT_ID")).toLongLong() : 0;
+    dbgGuests->acDel->setEnabled(row && guest != client_id() && IsNotPayerOfCheques(guest));
     acWriteUID->setEnabled(_can_write_com && row);
     acClearUID->setEnabled(row && dbgGuests->qr()->value(QStringLiteral("STATE_HID")).toInt() == 1);
 }

@@ -146,6 +146,11 @@ public:
     // The guests' temporary card UIDs: written from the workstation's card reader or
     // cleared for a guest, added or deleted by card for the line's client.
     void UpdateGuestActions();
+    // Guests picked from the client catalogue (several at once, up to the persons of the
+    // line) and a guest taken off the line (not its client, nor a payer of its cheques).
+    void AddGuests();
+    void DeleteGuest();
+    int PersonCount();
     void acWriteUIDExecute();
     void acClearUIDExecute();
     void AddTempUIDByCard();
