@@ -14,6 +14,8 @@
 #include "tarvik/hotel/reservation_line_shared.h"
 #include "tarvik/hotel/reservation_status.h"
 #include "tarvik/catalogues/counterparties.h"
+#include "tarvik/front/front_services.h"
+#include "tarvik/hotel/client_history.h"
 
 #include <QAction>
 #include <QCursor>
@@ -371,6 +373,33 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::AddTempUIDByCard()
     SqlExecValue(QStringLiteral("update DIC_CLIENT set UID_TEMP = :CODE where ID = :ID"), {code, id64(client)}, work());
     if (d)
         d->Information(text("tempuidadded"));
+}
+
+void TfJOR_HT_RESERVATION_DT_EDITOR::btCardSearchClick()
+{
+    if (!clientGuard("htcantchangeclient"))
+        return;
+    // Without the right the button changes nothing.
+    if (!HasFrontRight(QStringLiteral("CAN_CHANGE_CLIENT_BY_CARD")))
+        return;
+    const QString code = enteredCode();
+    if (code.isEmpty())
+        return;
+    const std::int64_t found = devices::GetClientIDByUID(code);
+    if (found > 0) {
+        SetClientID(id64(found));
+        clearTyped();
+    } else if (TUDBDialogs* d = dialogs()) {
+        d->Information(text("clientnotfound"));
+    }
+}
+
+void TfJOR_HT_RESERVATION_DT_EDITOR::acShowClientHistoryExecute()
+{
+    const std::int64_t client = client_id();
+    if (client == 0 || client == DEF_CLIENT_ID)
+        return;
+    TfJOR_HT_RESERV_CLIENT_HISTORY::ShowClientHistory(client);
 }
 
 void TfJOR_HT_RESERVATION_DT_EDITOR::DeleteTempUIDByCard()

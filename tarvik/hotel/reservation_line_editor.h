@@ -82,6 +82,11 @@ public:
     void btClientClearClick();
     void btCarSearchClick();
     void btPhoneFindClick();
+    // The client of a card entered at the workstation (with the front right to change the
+    // client by card).
+    void btCardSearchClick();
+    // The earlier stays of a real client.
+    void acShowClientHistoryExecute();
     // A new client from the typed data, committed at once in a transaction of its own
     // (none given), so that it stays when the line is cancelled.
     static std::int64_t CreateHotelClient(fbsql::Transaction* transaction, const QString& surname, const QString& name,
@@ -204,6 +209,9 @@ public:
     QPushButton* btClientClear = nullptr;
     QPushButton* btCarSearch = nullptr;
     QPushButton* btPhoneFind = nullptr;
+    QPushButton* btCardSearch = nullptr;
+    QPushButton* btClientHistory = nullptr;
+    QAction* acShowClientHistory = nullptr;
     TUDBComboBoxEx* edPayerType = nullptr;
     TUDBLookupCombo* edPayerID = nullptr;
     TUDBComboBoxEx* edAgentType = nullptr;
@@ -252,6 +260,10 @@ public:
 
     uGeoGrid::TfrGrid* frPHONES = nullptr;
     uGeoGrid::TfrGrid* frCarNumber = nullptr;
+    // The client's photos, and his own picture (DIC_CLIENT.PHOTO) as a thumbnail.
+    uGeoGrid::TfrGrid* dbgPhotoMat = nullptr;
+    QLabel* imgClientPhoto = nullptr;
+    void RefreshClientPhoto();
     uGeoGrid::TfrGrid* frAccom = nullptr;
     uGeoGrid::TfrGrid* dbgGuests = nullptr;
     uGeoGrid::TfrGrid* frJOR_CHECKS = nullptr;

@@ -4,6 +4,7 @@
 #include "tarvik/app/tests/program_fixture.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/hotel/client_history.h"
 #include "tarvik/hotel/hotel_reservations.h"
 #include "tarvik/hotel/reservation_line_editor.h"
 #include "test/support/modal.h"
@@ -180,6 +181,82 @@ TEST_F(ReservationGuests, GuestsArePickedUpToThePersonsAndOnlyAGuestWhoPaysNothi
     EXPECT_TRUE(seen.addAfterDelete);
     EXPECT_EQ(texts, (QStringList{text("toomanyguests"), text("delconfirm")}));
     EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_HT_RESERV_GUEST where RESERV_ID = 9195")).value(0).toInt(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// The client's earlier stays from the editor: as the line's client and as a guest of
+// another's line, the latest first, a cancelled line left out. A card entered at the
+// desk puts its holder on the line; an unknown card is told "clientnotfound". The
+// client's photos are listed on the additional page.
+TEST_F(ReservationGuests, TheClientsHistoryListsHisStaysAndACardPutsItsHolderOnTheLine)
+{
+    line(9196, 9195);
+    line(9197, 9195);
+    line(9198, 9195);
+    line(9199, 9197);
+    sql(QStringLiteral("update JOR_HT_ACCOM set DATE_START = '2025-06-01 14:00:00', DATE_STOP = '2025-06-05 12:00:00' "
+                       "where ID = 9197"));
+    sql(QStringLiteral("update JOR_HT_ACCOM set DATE_START = '2025-09-01 14:00:00', DATE_STOP = '2025-09-02 12:00:00' "
+                       "where ID = 9199"));
+    sql(QStringLiteral("update JOR_HT_RESERVATION_DT set STATUS = 4 where ID = 9198"));
+    sql(QStringLiteral("insert into JOR_HT_RESERV_GUEST (ID, RESERV_ID, CLIENT_ID) values (9199, 9199, 9195)"));
+    sql(QStringLiteral("update DIC_CLIENT set UID = 'C0042' where ID = 9198"));
+    // The desk's reader types a card as ";code?".
+    sql(QStringLiteral("insert into CFG_HARDWARE (ID, WS_ID, INTERFACE, HARDWARE_TYPE, SCAN_TYPE_ID, SCAN_PREFIX, "
+                       "SCAN_POSTFIX) values (9197, 1, 0, 0, 2, ';', '\\?')"));
+    sql(QStringLiteral("insert into DIC_PHOTOMAT (ID, CLIENT_ID, DATE_, DESCR) values (9196, 9195, '2025-06-01', "
+                       "'Паспорт')"));
+    QStringList history, texts;
+    int photos = -1;
+    QVariant byCard;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, 9196, 9196, [&](Editor* ed) {
+            ed->pcGeneral->setCurrentWidget(ed->tsAdditional);
+            QTest::qWait(20);
+            ed->dbgPhotoMat->qr()->fetchAll();
+            photos = ed->dbgPhotoMat->RecordCount();
+            tarvik::test::shot(ed, QStringLiteral("hotel_reservation_line_additional.png"));
+            ed->pcGeneral->setCurrentWidget(ed->tsClient);
+            tarvik::test::shot(ed, QStringLiteral("hotel_reservation_line_client.png"));
+            ModalScript modal;
+            modal.then([&](QWidget* w) {
+                auto* h = qobject_cast<TfJOR_HT_RESERV_CLIENT_HISTORY*>(w);
+                ASSERT_TRUE(h);
+                tarvik::test::shot(h, QStringLiteral("hotel_client_history.png"));
+                dataset::Query* q = h->frClientHistory->qr();
+                q->fetchAll();
+                for (int r = 0; r < q->rowCount(); ++r)
+                    history << q->cellValue(r, q->fieldIndex(QStringLiteral("NUM"))).toString();
+                h->reject();
+            });
+            QTest::mouseClick(ed->btClientHistory, Qt::LeftButton);
+            EXPECT_TRUE(modal.done());
+            // A card nobody holds, then the card of client 9198.
+            for (const char* card : {";X0000?", ";C0042?"}) {
+                ModalScript entry;
+                entry.then([card](QWidget* w) {
+                    QTest::keyClicks(w, QString::fromLatin1(card));
+                    QTest::keyClick(w, Qt::Key_Return);
+                });
+                if (QByteArray(card) == ";X0000?")
+                    entry.then(tarvik::test::answerMessageWith(texts, "OK"));
+                QTest::mouseClick(ed->btCardSearch, Qt::LeftButton);
+                EXPECT_TRUE(entry.done());
+            }
+            byCard = ed->DataSource()->value(QStringLiteral("CLIENT_ID"));
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(photos, 1);
+    // The current stay (March 2026), the guest's stay of September, the own one of June.
+    EXPECT_EQ(history, (QStringList{QStringLiteral("Г-9196"), QStringLiteral("Г-9199"), QStringLiteral("Г-9197")}));
+    EXPECT_EQ(texts, QStringList{text("clientnotfound")});
+    EXPECT_EQ(byCard.toLongLong(), 9198);
 }
 
 } // namespace
