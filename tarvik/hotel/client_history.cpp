@@ -34,7 +34,8 @@ void TfJOR_HT_RESERV_CLIENT_HISTORY::FormCreate()
 {
     TfEditor::FormCreate();
     // The stays are read, never changed here.
-    for (QAction* a : {frClientHistory->acCopy, frClientHistory->acAdd, frClientHistory->acEdit, frClientHistory->acDel}) {
+    for (QAction* a :
+         {frClientHistory->acCopy, frClientHistory->acAdd, frClientHistory->acEdit, frClientHistory->acDel}) {
         a->setVisible(false);
         a->setEnabled(false);
     }

@@ -221,8 +221,8 @@ TfOMNITEC_ACT::TfOMNITEC_ACT(QWidget* owner) : TfTemplateEx(owner)
         const char* name;
         const char* caption;
         int x;
-    } numbers[] = {{&frNums, "frNums", "Rooms", 8}, {&frFloors, "frFloors", "Floors", 362},
-                   {&frZones, "frZones", "Zones", 716}};
+    } numbers[] = {
+        {&frNums, "frNums", "Rooms", 8}, {&frFloors, "frFloors", "Floors", 362}, {&frZones, "frZones", "Zones", 716}};
     for (const auto& n : numbers) {
         label(tsOptions, (QByteArray("l") + n.name).constData(), QString::fromUtf8(n.caption), n.x, 8, 344);
         auto* g = new uGeoGrid::TfrGrid(tsOptions);
@@ -242,7 +242,8 @@ TfOMNITEC_ACT::TfOMNITEC_ACT(QWidget* owner) : TfTemplateEx(owner)
     btClose->setObjectName(QStringLiteral("btClose"));
     btClose->setGeometry(972, 564, 100, 28);
     connect(btCardCreate, &QPushButton::clicked, acCardCreate, &QAction::trigger);
-    connect(acCardCreate, &QAction::changed, btCardCreate, [this] { btCardCreate->setEnabled(acCardCreate->isEnabled()); });
+    connect(acCardCreate, &QAction::changed, btCardCreate,
+            [this] { btCardCreate->setEnabled(acCardCreate->isEnabled()); });
     connect(acCardCreate, &QAction::triggered, this, [this] { acCardCreateExecute(); });
     connect(btClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(btReadCard, &QPushButton::clicked, this, [this] { btReadCardClick(); });
@@ -467,8 +468,8 @@ int TfOMNITEC_ACT::CreateCard()
         GetRoomLocation(room, where);
         const QDateTime at = dtInitTime->dateTime();
         QString date = LockDate(at), time = LockTime(at), empty;
-        QString options = QStringLiteral("0") + QLatin1Char(chbIsMeetRoom->isChecked() ? '1' : '0') +
-                          QStringLiteral("100000");
+        QString options =
+            QStringLiteral("0") + QLatin1Char(chbIsMeetRoom->isChecked() ? '1' : '0') + QStringLiteral("100000");
         QString mechanismText = QStringLiteral("0001011") + QLatin1Char(rbSolenoid->isChecked() ? '1' : '0');
         std::int16_t num = where.roomNum, zone = where.zoneNum, floor = where.floorNum, last = 0;
         const int r = CreateLockCardEncoder()->InterGH_TarjetaInicializacion(num, date, time, zone, floor, empty,

@@ -1,21 +1,21 @@
 // The guests of a reservation line and their temporary card UIDs: a card read at the
 // workstation's reader given to a guest, a guest's card cleared, and the line's client's
 // temporary card added or deleted by card entry.
+#include "tarvik/catalogues/counterparties.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/core/window_services.h"
 #include "tarvik/devices/readers/card_codes.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/front/front_services.h"
 #include "tarvik/front/read_editor.h"
+#include "tarvik/hotel/client_history.h"
 #include "tarvik/hotel/hotel_catalogues.h"
 #include "tarvik/hotel/lock_cards.h"
 #include "tarvik/hotel/reservation_line_editor.h"
 #include "tarvik/hotel/reservation_line_shared.h"
 #include "tarvik/hotel/reservation_status.h"
-#include "tarvik/catalogues/counterparties.h"
-#include "tarvik/front/front_services.h"
-#include "tarvik/hotel/client_history.h"
 
 #include <QAction>
 #include <QCursor>
@@ -241,13 +241,14 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::AddGuests()
     if (!dbgGuests->acAdd->isEnabled())
         return;
     std::optional<TArVar> marked;
-    const QVariant picked = GetRecordEx(QVariant(),
-                                        [] {
-                                            auto* f = new TfDIC_CLIENT();
-                                            f->setAttribute(Qt::WA_DeleteOnClose, false);
-                                            return static_cast<TfDicEx*>(f);
-                                        },
-                                        &marked, QString(), true, work(), this, true);
+    const QVariant picked = GetRecordEx(
+        QVariant(),
+        [] {
+            auto* f = new TfDIC_CLIENT();
+            f->setAttribute(Qt::WA_DeleteOnClose, false);
+            return static_cast<TfDicEx*>(f);
+        },
+        &marked, QString(), true, work(), this, true);
     QVariantList chosen;
     if (marked && !marked->isEmpty())
         chosen = *marked;

@@ -14,9 +14,9 @@
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/hotel/accommodation_editor.h"
 #include "tarvik/hotel/guest_services.h"
-#include "tarvik/hotel/hotel_cheques_journal.h"
 #include "tarvik/hotel/hotel_catalogues.h"
 #include "tarvik/hotel/hotel_cheque_lines.h"
+#include "tarvik/hotel/hotel_cheques_journal.h"
 #include "tarvik/hotel/reservation_line_shared.h"
 #include "tarvik/hotel/reservation_payment.h"
 
@@ -25,8 +25,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QPixmap>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -781,15 +781,14 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::RefreshClientPhoto()
     const std::int64_t c = client_id();
     QPixmap picture;
     if (c != 0 && c != DEF_CLIENT_ID)
-        picture.loadFromData(
-            SqlExecValue(QStringLiteral("select PHOTO from DIC_CLIENT where ID = :ID"), {QVariant::fromValue<qlonglong>(c)},
-                         work())
-                .toByteArray());
+        picture.loadFromData(SqlExecValue(QStringLiteral("select PHOTO from DIC_CLIENT where ID = :ID"),
+                                          {QVariant::fromValue<qlonglong>(c)}, work())
+                                 .toByteArray());
     if (picture.isNull())
         imgClientPhoto->clear();
     else
-        imgClientPhoto->setPixmap(picture.scaled(imgClientPhoto->size() - QSize(4, 4), Qt::KeepAspectRatio,
-                                                 Qt::SmoothTransformation));
+        imgClientPhoto->setPixmap(
+            picture.scaled(imgClientPhoto->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void TfJOR_HT_RESERVATION_DT_EDITOR::refreshContacts()

@@ -99,10 +99,11 @@ protected:
     {
         QVariantList rows;
         for (int i = 0;; ++i) {
-            const QVariantList r = sql(QStringLiteral("select TYPE_CARD, CARD_CODE, FROM_EMPL_ID, TO_EMPL_ID, CLIENT_ID, "
-                                                      "ROOM_ID, FLOOR_ID, ZONE_ID, DATE_FROM, DATE_TO from "
-                                                      "CFG_OMNITEC_LOG order by ID rows :A to :B"),
-                                       {i + 1, i + 1});
+            const QVariantList r =
+                sql(QStringLiteral("select TYPE_CARD, CARD_CODE, FROM_EMPL_ID, TO_EMPL_ID, CLIENT_ID, "
+                                   "ROOM_ID, FLOOR_ID, ZONE_ID, DATE_FROM, DATE_TO from "
+                                   "CFG_OMNITEC_LOG order by ID rows :A to :B"),
+                    {i + 1, i + 1});
             if (r.isEmpty())
                 break;
             rows << QVariant(r);
@@ -185,27 +186,27 @@ TEST_F(LockCardAct, EachPageWritesItsCardWithTheEncodersArgumentsAndLogsIt)
                                   failed}));
     EXPECT_FALSE(createOnRead);
     EXPECT_TRUE(createBack);
-    EXPECT_EQ(encoder.calls,
-              (QStringList{
-                  QStringLiteral("InterGH_TarjetaUsuario(919|20260501|1405|20260503|0900|0|0|0|000000000|1|0||D|1|)"),
-                  QStringLiteral("InterGH_TarjetaServicio(20260501|0000|20260503|2359|0|99|99|111111111|111111111|0|0)"),
-                  QStringLiteral("InterGH_TarjetaEmergencia(20260501|000|20260503|2359|18|14|9|111111111|111111111|0|0)"),
-                  QStringLiteral("InterGH_TarjetaMeeting(919|20260501|0000|20260503|2359|1|000000000|0)"),
-                  QStringLiteral("InterGH_TarjetaHoraria(20260501|1405|0)"),
-                  QStringLiteral("InterGH_TarjetaInicializacion(919|20260503|0900|14|9||01100000|00010111|0)"),
-                  QStringLiteral("InterGH_TarjetaInstalacion(0|0)"), QStringLiteral("InterGH_TarjetaAuditora()"),
-                  QStringLiteral("InterGH_TarjetaHoraria(20260501|1405|0)")}));
+    EXPECT_EQ(
+        encoder.calls,
+        (QStringList{
+            QStringLiteral("InterGH_TarjetaUsuario(919|20260501|1405|20260503|0900|0|0|0|000000000|1|0||D|1|)"),
+            QStringLiteral("InterGH_TarjetaServicio(20260501|0000|20260503|2359|0|99|99|111111111|111111111|0|0)"),
+            QStringLiteral("InterGH_TarjetaEmergencia(20260501|000|20260503|2359|18|14|9|111111111|111111111|0|0)"),
+            QStringLiteral("InterGH_TarjetaMeeting(919|20260501|0000|20260503|2359|1|000000000|0)"),
+            QStringLiteral("InterGH_TarjetaHoraria(20260501|1405|0)"),
+            QStringLiteral("InterGH_TarjetaInicializacion(919|20260503|0900|14|9||01100000|00010111|0)"),
+            QStringLiteral("InterGH_TarjetaInstalacion(0|0)"), QStringLiteral("InterGH_TarjetaAuditora()"),
+            QStringLiteral("InterGH_TarjetaHoraria(20260501|1405|0)")}));
     // The administrator's employee writes; the audit card and the failed cards leave no row.
     const QVariant me = sql(QStringLiteral("select ID from DIC_EMPLOYEE where USER_ID = 1")).value(0);
     const QVariant none;
-    EXPECT_EQ(logRows(),
-              (QVariantList{QVariantList{1, 1, me, none, 9193, 9193, 9193, 9193, kFrom, kTo},
-                            QVariantList{4, 1, me, 9193, none, none, none, none, kFrom, kTo},
-                            QVariantList{3, 19, me, 9193, none, none, 9193, 9193, kFrom, kTo},
-                            QVariantList{2, 0, me, none, none, 9193, none, none, kFrom, kTo},
-                            QVariantList{8, 0, me, none, none, none, none, none, kFrom, kFrom},
-                            QVariantList{24, 0, me, none, none, 9193, 9193, 9193, kTo, kTo},
-                            QVariantList{0, 0, me, none, none, none, none, none, kFrom, kFrom}}));
+    EXPECT_EQ(logRows(), (QVariantList{QVariantList{1, 1, me, none, 9193, 9193, 9193, 9193, kFrom, kTo},
+                                       QVariantList{4, 1, me, 9193, none, none, none, none, kFrom, kTo},
+                                       QVariantList{3, 19, me, 9193, none, none, 9193, 9193, kFrom, kTo},
+                                       QVariantList{2, 0, me, none, none, 9193, none, none, kFrom, kTo},
+                                       QVariantList{8, 0, me, none, none, none, none, none, kFrom, kFrom},
+                                       QVariantList{24, 0, me, none, none, 9193, 9193, 9193, kTo, kTo},
+                                       QVariantList{0, 0, me, none, none, none, none, none, kFrom, kFrom}}));
 }
 
 // The card read back shows its ten lines; the audit card is read into the trail of its
@@ -248,10 +249,11 @@ TEST_F(LockCardAct, ACardIsReadBackAndAnAuditCardIsReadIntoItsLocksTrailOnce)
     EXPECT_EQ(memo.value(2), QStringLiteral("ENDAUDIT"));
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(sql(QStringLiteral("select count(*) from LOG_OMNITEC_AUDIT where ROOM_ID = 919")).value(0).toInt(), 2);
-    EXPECT_EQ(sql(QStringLiteral("select FLOOR_ID, ZONE_ID, OPEN_CNT, USER_NAME, LOCK_DATETIME, OPEN_DATETIME from "
-                                 "LOG_OMNITEC_AUDIT where ROOM_ID = 919 and CARD_NAME = 'GUEST'")),
-              (QVariantList{9, 14, 73, QStringLiteral("Oksana-0031"), QDateTime(QDate(today.year(), 2, 1), QTime(9, 30)),
-                            QDateTime(tomorrow.addYears(-1), QTime(11, 15))}));
+    EXPECT_EQ(
+        sql(QStringLiteral("select FLOOR_ID, ZONE_ID, OPEN_CNT, USER_NAME, LOCK_DATETIME, OPEN_DATETIME from "
+                           "LOG_OMNITEC_AUDIT where ROOM_ID = 919 and CARD_NAME = 'GUEST'")),
+        (QVariantList{9, 14, 73, QStringLiteral("Oksana-0031"), QDateTime(QDate(today.year(), 2, 1), QTime(9, 30)),
+                      QDateTime(tomorrow.addYears(-1), QTime(11, 15))}));
     EXPECT_EQ(sql(QStringLiteral("select OPEN_DATETIME from LOG_OMNITEC_AUDIT where ROOM_ID = 919 and CARD_NAME = "
                                  "'MAID'"))
                   .value(0),

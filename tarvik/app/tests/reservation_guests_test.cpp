@@ -148,8 +148,8 @@ TEST_F(ReservationGuests, GuestsArePickedUpToThePersonsAndOnlyAGuestWhoPaysNothi
             modal.then(tarvik::test::answerMessageWith(texts, "OK"));
             ed->dbgGuests->acAdd->trigger();
             EXPECT_TRUE(modal.done());
-            seen.afterAdd = inEditor(ed, QStringLiteral("select count(*) from JOR_HT_RESERV_GUEST where RESERV_ID = 9195"))
-                                .toInt();
+            seen.afterAdd =
+                inEditor(ed, QStringLiteral("select count(*) from JOR_HT_RESERV_GUEST where RESERV_ID = 9195")).toInt();
             seen.added = inEditor(ed, QStringLiteral("select CLIENT_ID from JOR_HT_RESERV_GUEST where RESERV_ID = 9195 "
                                                      "and CLIENT_ID in (9197, 9198)"));
             seen.addWhenFull = ed->dbgGuests->acAdd->isEnabled();
@@ -180,7 +180,8 @@ TEST_F(ReservationGuests, GuestsArePickedUpToThePersonsAndOnlyAGuestWhoPaysNothi
     EXPECT_EQ(seen.afterDelete, 2);
     EXPECT_TRUE(seen.addAfterDelete);
     EXPECT_EQ(texts, (QStringList{text("toomanyguests"), text("delconfirm")}));
-    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_HT_RESERV_GUEST where RESERV_ID = 9195")).value(0).toInt(), 2);
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_HT_RESERV_GUEST where RESERV_ID = 9195")).value(0).toInt(),
+              2);
 }
 
 } // namespace
