@@ -95,6 +95,7 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::setUpGuestActions()
     // line; they are not edited or copied here.
     dbgGuests->setCanInsert(true);
     dbgGuests->setCanDelete(true);
+    dbgGuests->RemSelByField = QStringLiteral("CLIENT_ID");
     for (QAction* a : {dbgGuests->acEdit, dbgGuests->acCopy}) {
         a->setVisible(false);
         a->setEnabled(false);

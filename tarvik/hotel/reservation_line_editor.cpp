@@ -718,6 +718,12 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::setUpFrames()
     dbgPhotoMat->setDataTableName(QStringLiteral("DIC_PHOTOMAT"));
     for (QAction* a : {dbgPhotoMat->acCopy})
         a->setVisible(false);
+    // The date and description are what the desk reads; the ids and the picture's bytes stay out of sight.
+    dbgPhotoMat->AfterOpen = [this](dataset::Query&) {
+        for (const char* f : {"ID", "CLIENT_ID", "PHOTO"})
+            dbgPhotoMat->GridDB()->fieldDisplay(QLatin1String(f)).visible = false;
+        dbgPhotoMat->GridDB()->applyColumns();
+    };
     dbgPhotoMat->BeforeOpen = [this](dataset::Query& ph) {
         ph.setParam(QStringLiteral("CLIENT_ID"), QVariant::fromValue<qlonglong>(client_id()));
     };

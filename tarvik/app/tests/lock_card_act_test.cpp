@@ -95,6 +95,20 @@ protected:
         QTest::mouseClick(act->btCardCreate, Qt::LeftButton);
         EXPECT_TRUE(modal.done());
     }
+    // Picks the row of the id in the catalogue the lookup's button opens.
+    static void pick(uLookup::TUButtonEdit* edit, qlonglong id)
+    {
+        ModalScript modal;
+        modal.then([id](QWidget* w) {
+            auto* picker = qobject_cast<TfDicEx*>(w);
+            ASSERT_TRUE(picker);
+            picker->frMaster->qr()->fetchAll();
+            ASSERT_TRUE(picker->frMaster->qr()->locate(QStringLiteral("ID"), {QVariant::fromValue<qlonglong>(id)}));
+            picker->accept();
+        });
+        QTest::mouseClick(edit->pickButton(), Qt::LeftButton);
+        EXPECT_TRUE(modal.done());
+    }
     QVariantList logRows()
     {
         QVariantList rows;
@@ -130,12 +144,12 @@ TEST_F(LockCardAct, EachPageWritesItsCardWithTheEncodersArgumentsAndLogsIt)
             act->dtGuestFrom->setDateTime(kFrom);
             act->dtGuestTo->setDateTime(kTo);
             create(act, texts);
-            act->edGuestClient->setValue(9193);
+            pick(act->edGuestClient, 9193);
             create(act, texts);
             // Service card with neither floor nor zone, code 1; master card with both.
             act->pcCards->setCurrentWidget(act->tsService);
             create(act, texts);
-            act->edEmployee[0]->setValue(9193);
+            pick(act->edEmployee[0], 9193);
             act->edCode[0]->setValue(1);
             act->dtFrom[0]->setDateTime(kFrom);
             act->dtTo[0]->setDateTime(kTo);
