@@ -282,3 +282,16 @@ execute procedure LNG_MESSAGE_SET('htplace', 'Місце', 'Place');
 execute procedure LNG_MESSAGE_SET('htnone', '<немає>', '<none>');
 execute procedure LNG_MESSAGE_SET('htroombusy', 'Номер зайнятий на цей час', 'The room is taken for that time');
 commit;
+
+/* The photos of the line's client (a room's own photos carry its room, a client's none). */
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_HT_RESERVATION_DT_EDITOR', 'dbgPhotoMat', 1,
+'select ID, CLIENT_ID, DATE_, DESCR, PHOTO from DIC_PHOTOMAT where CLIENT_ID = :CLIENT_ID and ROOM_ID is null order by DATE_, ID');
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_HT_RESERVATION_DT_EDITOR', 'dbgPhotoMat', 2,
+'insert into DIC_PHOTOMAT (ID, CLIENT_ID, ROOM_ID, DATE_, DESCR, PHOTO) values (:ID, :CLIENT_ID, null, :DATE_, :DESCR, :PHOTO)');
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_HT_RESERVATION_DT_EDITOR', 'dbgPhotoMat', 3,
+'update DIC_PHOTOMAT set DATE_ = :DATE_, DESCR = :DESCR, PHOTO = :PHOTO where ID = :OLD_ID');
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_HT_RESERVATION_DT_EDITOR', 'dbgPhotoMat', 4,
+'delete from DIC_PHOTOMAT where ID = :OLD_ID');
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_HT_RESERVATION_DT_EDITOR', 'dbgPhotoMat', 5,
+'select ID, CLIENT_ID, DATE_, DESCR, PHOTO from DIC_PHOTOMAT where ID = :ID');
+commit;

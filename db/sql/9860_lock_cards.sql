@@ -165,3 +165,40 @@ update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) v
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fJOR_HT_RESERVATION_DT_EDITOR', 'bbCreateUserCard', 'Записати картку номера') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fJOR_HT_RESERVATION_DT_EDITOR', 'bbCreateUserCard', 'Write a room card') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 commit;
+
+/* The lock numbers are the lock system's settings: a working session sets them only with
+   the hotel right CAN_SET_OMNITEC_OPTION (administrators, the owner accounts and
+   replication pass). Taking a number away with its room or floor stays free. */
+set term ^ ;
+create procedure SYS_DEMAND_OMNITEC_OPTION
+as
+declare variable A smallint;
+declare variable U bigint;
+begin
+    if (current_role = 'R_REPL') then
+        exit;
+    select RESULT from SYS_CALLER_IS_ADMIN into :A;
+    if (coalesce(A, 0) = 1) then
+        exit;
+    select USER_ID from SYS_SESSION_USER into :U;
+    if (not exists(select 1 from SEC_MEMBERSHIP M join SEC_HOTEL_PRIVILEGES P on P.GROUP_ID = M.GROUP_ID
+                    where M.USER_ID = :U and P.CAN_SET_OMNITEC_OPTION = 1)) then
+        exception RAISE$ERROR 'nograntsforprocedure[% CAN_SET_OMNITEC_OPTION%]';
+end^
+create trigger CFG_OMNITEC_ROOMS_GUARD for CFG_OMNITEC_ROOMS active before insert or update position 10
+as
+begin
+    execute procedure SYS_DEMAND_OMNITEC_OPTION;
+end^
+create trigger CFG_OMNITEC_FLOORS_GUARD for CFG_OMNITEC_FLOORS active before insert or update position 10
+as
+begin
+    execute procedure SYS_DEMAND_OMNITEC_OPTION;
+end^
+create trigger CFG_OMNITEC_ZONES_GUARD for CFG_OMNITEC_ZONES active before insert or update position 10
+as
+begin
+    execute procedure SYS_DEMAND_OMNITEC_OPTION;
+end^
+set term ; ^
+commit;

@@ -1083,3 +1083,28 @@ TEST(DbRights, EveryChangeOfAPreCheckedLineNeedsTheRight)
         EXPECT_EQ(run(sys, QString::fromLatin1(c.effect))[0][0].toInt(), 1);
     }
 }
+
+// The lock numbers of rooms, floors and zones are set by a working session only with the
+// hotel right to keep the lock system's settings.
+TEST(DbRights, TheLockNumbersAreSetOnlyWithTheLockSystemsRight)
+{
+    TempDatabase db;
+    Connection sys(db.serverParams());
+    sys.open();
+    run(sys, QStringLiteral("insert into DIC_FLOOR (ID, NAME, FLOOR_) values (9197, 'Восьмий', 8)"));
+    run(sys, QStringLiteral("update or insert into SEC_HOTEL_PRIVILEGES (GROUP_ID, CAN_SET_OMNITEC_OPTION) values (3, 0) "
+                            "matching (GROUP_ID)"));
+    auto cashier = workingAs(db, "cashier", 3, "DEMO-WORKSTATION", 1);
+    const QString set = QStringLiteral("update or insert into CFG_OMNITEC_FLOORS (FLOOR_ID, FLOOR_NUM) values (9197, 8) "
+                                       "matching (FLOOR_ID)");
+    const QString room = QStringLiteral("update CFG_OMNITEC_ROOMS set ROOM_NUM = 777 where ROOM_ID = 8461");
+    EXPECT_TRUE(rightsRefusal(errorOf(*cashier, set)));
+    EXPECT_TRUE(rightsRefusal(errorOf(*cashier, room)));
+    EXPECT_EQ(run(sys, QStringLiteral("select count(*) from CFG_OMNITEC_FLOORS where FLOOR_ID = 9197"))[0][0].toInt(), 0);
+    EXPECT_NE(run(sys, QStringLiteral("select ROOM_NUM from CFG_OMNITEC_ROOMS where ROOM_ID = 8461"))[0][0].toInt(), 777);
+    run(sys, QStringLiteral("update SEC_HOTEL_PRIVILEGES set CAN_SET_OMNITEC_OPTION = 1 where GROUP_ID = 3"));
+    EXPECT_EQ(errorOf(*cashier, set), QString());
+    EXPECT_EQ(errorOf(*cashier, room), QString());
+    EXPECT_EQ(run(sys, QStringLiteral("select FLOOR_NUM from CFG_OMNITEC_FLOORS where FLOOR_ID = 9197"))[0][0].toInt(), 8);
+    EXPECT_EQ(run(sys, QStringLiteral("select ROOM_NUM from CFG_OMNITEC_ROOMS where ROOM_ID = 8461"))[0][0].toInt(), 777);
+}

@@ -25,6 +25,7 @@
 #include "tarvik/core/db_helper.h"
 #include "tarvik/core/form_services.h"
 #include "tarvik/core/screen_windows.h"
+#include "tarvik/hotel/lock_card_act.h"
 #include "tarvik/reports/uImportEx.h"
 #include "tarvik/reports/user_exchange/user_exchange.h"
 
@@ -132,6 +133,8 @@ void TfMain::bindAdminActions()
         openUserOptions(CurrentUserID());
         openGlobalOptions();
     });
+    // The door-lock cards, written by an employee: a session without one opens nothing.
+    on("acOmnitecCardCreate", [this] { ShowLockCardAct(this); });
     on("acUployalLog", [this] {
         if (mainMenuWindows().uployalLog)
             mainMenuWindows().uployalLog(this);
@@ -199,10 +202,6 @@ void TfMain::updateAdminAvailability()
     for (const char* name : kExchange1CActions)
         if (QAction* a = action(QString::fromLatin1(name)))
             a->setEnabled(bool(w.exchange1C));
-    // Windows of subsystems that do not exist yet: their actions stay disabled.
-    for (const char* name : {"acOmnitecCardCreate"})
-        if (QAction* a = action(QString::fromLatin1(name)))
-            a->setEnabled(false);
 }
 
 void TfMain::acBackUpExecute()

@@ -1,13 +1,16 @@
 // The guests of a reservation line and their temporary card UIDs: a card read at the
 // workstation's reader given to a guest, a guest's card cleared, and the line's client's
 // temporary card added or deleted by card entry.
+#include "tarvik/catalogues/counterparties.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/core/window_services.h"
 #include "tarvik/devices/readers/card_codes.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/front/front_services.h"
 #include "tarvik/front/read_editor.h"
+#include "tarvik/hotel/client_history.h"
 #include "tarvik/hotel/hotel_catalogues.h"
 #include "tarvik/hotel/lock_cards.h"
 #include "tarvik/hotel/reservation_line_editor.h"
@@ -88,6 +91,24 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::setUpGuestActions()
     acClearUID->setObjectName(QStringLiteral("acClearUID"));
     connect(acWriteUID, &QAction::triggered, this, [this] { guarded([this] { acWriteUIDExecute(); }); });
     connect(acClearUID, &QAction::triggered, this, [this] { guarded([this] { acClearUIDExecute(); }); });
+    // Guests are picked from the client catalogue, several at once, and taken off the
+    // line; they are not edited or copied here.
+    dbgGuests->setCanInsert(true);
+    dbgGuests->setCanDelete(true);
+    dbgGuests->RemSelByField = QStringLiteral("CLIENT_ID");
+    for (QAction* a : {dbgGuests->acEdit, dbgGuests->acCopy}) {
+        a->setVisible(false);
+        a->setEnabled(false);
+    }
+    dbgGuests->GridOnBeforAction = [this](QObject*, TEditAction a, bool& allow) {
+        if (a == eacAdd || a == eacDel || a == eacEdit || a == eacCopy) {
+            allow = false;
+            if (a == eacAdd)
+                guarded([this] { AddGuests(); });
+            else if (a == eacDel)
+                guarded([this] { DeleteGuest(); });
+        }
+    };
     dbgGuests->pm->addSeparator();
     dbgGuests->pm->addAction(acWriteUID);
     dbgGuests->pm->addAction(acClearUID);
@@ -208,9 +229,88 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::bbCreateUserCardClick()
     }
 }
 
+int TfJOR_HT_RESERVATION_DT_EDITOR::PersonCount()
+{
+    int persons = 0;
+    for (const char* f : {"CNT_ADULT", "CNT_KID", "CNT_ADD_ADULT", "CNT_ADD_KID", "CNT_KID_F"})
+        persons += line()->value(QLatin1String(f)).toInt();
+    return persons;
+}
+
+void TfJOR_HT_RESERVATION_DT_EDITOR::AddGuests()
+{
+    if (!dbgGuests->acAdd->isEnabled())
+        return;
+    std::optional<TArVar> marked;
+    const QVariant picked = GetRecordEx(
+        QVariant(),
+        [] {
+            auto* f = new TfDIC_CLIENT();
+            f->setAttribute(Qt::WA_DeleteOnClose, false);
+            return static_cast<TfDicEx*>(f);
+        },
+        &marked, QString(), true, work(), this, true);
+    QVariantList chosen;
+    if (marked && !marked->isEmpty())
+        chosen = *marked;
+    else if (picked.isValid() && !picked.isNull())
+        chosen << picked;
+    if (chosen.isEmpty())
+        return;
+    dbgGuests->qr()->fetchAll();
+    int count = dbgGuests->RecordCount();
+    const int persons = PersonCount();
+    const QVariant lineId = line()->value(QStringLiteral("ID"));
+    if (line()->state() == dataset::State::Insert) {
+        // The line must exist before a guest is linked to it.
+        line()->post();
+        line()->edit();
+    }
+    for (const QVariant& c : chosen) {
+        const qlonglong client = c.toLongLong();
+        // The default client stands for nobody; a guest is listed once.
+        if (client <= 0 || client == DEF_CLIENT_ID)
+            continue;
+        if (SqlExecValue(QStringLiteral("select first 1 1 from JOR_HT_RESERV_GUEST where RESERV_ID = :RID and "
+                                        "CLIENT_ID = :CID"),
+                         {lineId, id64(client)}, work())
+                .toInt() == 1)
+            continue;
+        if (count >= persons) {
+            errorKey("toomanyguests");
+            break;
+        }
+        SqlExecValue(QStringLiteral("insert into JOR_HT_RESERV_GUEST (ID, RESERV_ID, CLIENT_ID) values "
+                                    "(gen_id(GEN_JOR_HT_RESERV_GUEST_ID, 1), :RID, :CID)"),
+                     {lineId, id64(client)}, work());
+        ++count;
+    }
+    dbgGuests->Refresh();
+    UpdateGuestActions();
+}
+
+void TfJOR_HT_RESERVATION_DT_EDITOR::DeleteGuest()
+{
+    if (!dbgGuests->acDel->isEnabled() || !dbgGuests->hasRows())
+        return;
+    TUDBDialogs* d = dialogs();
+    if (!(d && d->Confirm(text("delconfirm"))))
+        return;
+    SqlExecValue(QStringLiteral("delete from JOR_HT_RESERV_GUEST where ID = :ID and RESERV_ID = :RID"),
+                 {dbgGuests->qr()->value(QStringLiteral("ID")), line()->value(QStringLiteral("ID"))}, work());
+    dbgGuests->Refresh();
+    UpdateGuestActions();
+}
+
 void TfJOR_HT_RESERVATION_DT_EDITOR::UpdateGuestActions()
 {
     const bool row = dbgGuests->qr() && dbgGuests->qr()->isActive() && dbgGuests->hasRows();
+    if (dbgGuests->qr() && dbgGuests->qr()->isActive())
+        dbgGuests->qr()->fetchAll();
+    dbgGuests->acAdd->setEnabled(dbgGuests->qr() && dbgGuests->qr()->isActive() &&
+                                 dbgGuests->RecordCount() < PersonCount());
+    const qlonglong guest = row ? dbgGuests->qr()->value(QStringLiteral("CLIENT_ID")).toLongLong() : 0;
+    dbgGuests->acDel->setEnabled(row && guest != client_id() && IsNotPayerOfCheques(guest));
     acWriteUID->setEnabled(_can_write_com && row);
     acClearUID->setEnabled(row && dbgGuests->qr()->value(QStringLiteral("STATE_HID")).toInt() == 1);
 }
@@ -275,6 +375,33 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::AddTempUIDByCard()
     SqlExecValue(QStringLiteral("update DIC_CLIENT set UID_TEMP = :CODE where ID = :ID"), {code, id64(client)}, work());
     if (d)
         d->Information(text("tempuidadded"));
+}
+
+void TfJOR_HT_RESERVATION_DT_EDITOR::btCardSearchClick()
+{
+    if (!clientGuard("htcantchangeclient"))
+        return;
+    // Without the right the button changes nothing.
+    if (!HasFrontRight(QStringLiteral("CAN_CHANGE_CLIENT_BY_CARD")))
+        return;
+    const QString code = enteredCode();
+    if (code.isEmpty())
+        return;
+    const std::int64_t found = devices::GetClientIDByUID(code);
+    if (found > 0) {
+        SetClientID(id64(found));
+        clearTyped();
+    } else if (TUDBDialogs* d = dialogs()) {
+        d->Information(text("clientnotfound"));
+    }
+}
+
+void TfJOR_HT_RESERVATION_DT_EDITOR::acShowClientHistoryExecute()
+{
+    const std::int64_t client = client_id();
+    if (client == 0 || client == DEF_CLIENT_ID)
+        return;
+    TfJOR_HT_RESERV_CLIENT_HISTORY::ShowClientHistory(client);
 }
 
 void TfJOR_HT_RESERVATION_DT_EDITOR::DeleteTempUIDByCard()

@@ -14,9 +14,9 @@
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/hotel/accommodation_editor.h"
 #include "tarvik/hotel/guest_services.h"
-#include "tarvik/hotel/hotel_cheques_journal.h"
 #include "tarvik/hotel/hotel_catalogues.h"
 #include "tarvik/hotel/hotel_cheque_lines.h"
+#include "tarvik/hotel/hotel_cheques_journal.h"
 #include "tarvik/hotel/reservation_line_shared.h"
 #include "tarvik/hotel/reservation_payment.h"
 #include "tarvik/hotel/reservation_line_travel_line.h"
@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -205,8 +206,9 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::buildClientPage()
     label(p, "lDocNum", QStringLiteral("Number"), 532, 56, 300);
     edCLIENT_DOC_NUM = control<TUDBEdit>(p, "edCLIENT_DOC_NUM", "CLIENT_DOC_NUM", QRect(532, 74, 300, 24));
     btClientClear = button("btClientClear", "Clear", QRect(840, 74, 140, 24));
-    label(p, "lAddress", QStringLiteral("Address"), 8, 104, 690);
-    edADDRESS = control<TUDBEdit>(p, "edADDRESS", "ADDRESS", QRect(8, 122, 684, 24));
+    label(p, "lAddress", QStringLiteral("Address"), 8, 104, 548);
+    edADDRESS = control<TUDBEdit>(p, "edADDRESS", "ADDRESS", QRect(8, 122, 548, 24));
+    btCardSearch = button("btCardSearch", "By card", QRect(564, 122, 132, 24));
     btCarSearch = button("btCarSearch", "By car", QRect(700, 122, 136, 24));
     btPhoneFind = button("btPhoneFind", "By phone", QRect(840, 122, 140, 24));
 
@@ -362,6 +364,13 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::buildClientPage()
     connect(btClientClear, &QPushButton::clicked, this, [this] { guarded([this] { btClientClearClick(); }); });
     connect(btCarSearch, &QPushButton::clicked, this, [this] { guarded([this] { btCarSearchClick(); }); });
     connect(btPhoneFind, &QPushButton::clicked, this, [this] { guarded([this] { btPhoneFindClick(); }); });
+    connect(btCardSearch, &QPushButton::clicked, this, [this] { guarded([this] { btCardSearchClick(); }); });
+    acShowClientHistory = new QAction(QStringLiteral("Client history"), this);
+    acShowClientHistory->setObjectName(QStringLiteral("acShowClientHistory"));
+    btClientHistory = button("btClientHistory", "Client history", QRect(8, 556, 280, 24));
+    connect(btClientHistory, &QPushButton::clicked, acShowClientHistory, &QAction::trigger);
+    connect(acShowClientHistory, &QAction::triggered, this,
+            [this] { guarded([this] { acShowClientHistoryExecute(); }); });
     for (TUDBEdit* e : {edSURNAME, edNAME, edSEC_NAME})
         connect(e, &QLineEdit::textEdited, this, [this, e](const QString& text) {
             dataset::Query* q = line();
@@ -408,6 +417,16 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::buildAdditionalPage()
     frCarNumber->setObjectName(QStringLiteral("frCarNumber"));
     frCarNumber->setGeometry(320, 274, 300, 300);
     frCarNumber->setCaptionVisible(false);
+    label(p, "lPhotos", QStringLiteral("Photos"), 640, 256, 340);
+    dbgPhotoMat = new uGeoGrid::TfrGrid(p);
+    dbgPhotoMat->setObjectName(QStringLiteral("dbgPhotoMat"));
+    dbgPhotoMat->setGeometry(640, 274, 340, 300);
+    dbgPhotoMat->setCaptionVisible(false);
+    imgClientPhoto = new QLabel(p);
+    imgClientPhoto->setObjectName(QStringLiteral("imgClientPhoto_NTR"));
+    imgClientPhoto->setGeometry(640, 152, 120, 98);
+    imgClientPhoto->setAlignment(Qt::AlignCenter);
+    imgClientPhoto->setFrameShape(QFrame::StyledPanel);
     connect(clbAdv, &QListWidget::itemChanged, this, [this](QListWidgetItem* i) { checkListToggled(i, true); });
     connect(clbLng, &QListWidget::itemChanged, this, [this](QListWidgetItem* i) { checkListToggled(i, false); });
 }
@@ -699,6 +718,23 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::setUpFrames()
         ph.setValue(QStringLiteral("OBJ_TYPE_ID"), 0);
         ph.setValue(QStringLiteral("OBJ_ID"), QVariant::fromValue<qlonglong>(client_id()));
     };
+    contacts(dbgPhotoMat, "GEN_DIC_PHOTOMAT_ID", [](QWidget* o) -> QDialog* { return new TfDIC_PHOTOMAT_EDITOR(o); });
+    dbgPhotoMat->setDataTableName(QStringLiteral("DIC_PHOTOMAT"));
+    for (QAction* a : {dbgPhotoMat->acCopy})
+        a->setVisible(false);
+    // The date and description are what the desk reads; the ids and the picture's bytes stay out of sight.
+    dbgPhotoMat->AfterOpen = [this](dataset::Query&) {
+        for (const char* f : {"ID", "CLIENT_ID", "PHOTO"})
+            dbgPhotoMat->GridDB()->fieldDisplay(QLatin1String(f)).visible = false;
+        dbgPhotoMat->GridDB()->applyColumns();
+    };
+    dbgPhotoMat->BeforeOpen = [this](dataset::Query& ph) {
+        ph.setParam(QStringLiteral("CLIENT_ID"), QVariant::fromValue<qlonglong>(client_id()));
+    };
+    dbgPhotoMat->AfterInsert = [this](dataset::Query& ph) {
+        ph.setValue(QStringLiteral("CLIENT_ID"), QVariant::fromValue<qlonglong>(client_id()));
+        ph.setValue(QStringLiteral("DATE_"), GetServerDateTime().date());
+    };
     contacts(frCarNumber, "GEN_DIC_CAR_NUMBER_ID", [](QWidget* o) -> QDialog* { return new TfDIC_CAR_NUMBER(o); });
     frCarNumber->BeforeOpen = [this](dataset::Query& cn) {
         cn.setParam(QStringLiteral("CLIENT_ID"), QVariant::fromValue<qlonglong>(client_id()));
@@ -740,7 +776,7 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::LoadLineData()
     if (!frAccom->qr()->isActive())
         frAccom->Open();
     for (uGeoGrid::TfrGrid* f :
-         {dbgGuests, frJOR_CHECKS, frJOR_HT_CHECKS, frHT_PAYS, frGroupClients, frPHONES, frCarNumber}) {
+         {dbgGuests, frJOR_CHECKS, frJOR_HT_CHECKS, frHT_PAYS, frGroupClients, frPHONES, frCarNumber, dbgPhotoMat}) {
         if (f->qr()->isActive())
             f->Refresh();
         else
@@ -748,11 +784,28 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::LoadLineData()
     }
     chequeLines->refresh();
     payments->refresh();
+    RefreshClientPhoto();
+}
+
+void TfJOR_HT_RESERVATION_DT_EDITOR::RefreshClientPhoto()
+{
+    const std::int64_t c = client_id();
+    QPixmap picture;
+    if (c != 0 && c != DEF_CLIENT_ID)
+        picture.loadFromData(SqlExecValue(QStringLiteral("select PHOTO from DIC_CLIENT where ID = :ID"),
+                                          {QVariant::fromValue<qlonglong>(c)}, work())
+                                 .toByteArray());
+    if (picture.isNull())
+        imgClientPhoto->clear();
+    else
+        imgClientPhoto->setPixmap(
+            picture.scaled(imgClientPhoto->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void TfJOR_HT_RESERVATION_DT_EDITOR::refreshContacts()
 {
-    for (uGeoGrid::TfrGrid* f : {frPHONES, frCarNumber})
+    RefreshClientPhoto();
+    for (uGeoGrid::TfrGrid* f : {frPHONES, frCarNumber, dbgPhotoMat})
         if (f->qr()) {
             if (f->qr()->isActive())
                 f->Refresh();

@@ -83,6 +83,11 @@ public:
     void btClientClearClick();
     void btCarSearchClick();
     void btPhoneFindClick();
+    // The client of a card entered at the workstation (with the front right to change the
+    // client by card).
+    void btCardSearchClick();
+    // The earlier stays of a real client.
+    void acShowClientHistoryExecute();
     // A new client from the typed data, committed at once in a transaction of its own
     // (none given), so that it stays when the line is cancelled.
     static std::int64_t CreateHotelClient(fbsql::Transaction* transaction, const QString& surname, const QString& name,
@@ -147,6 +152,11 @@ public:
     // The guests' temporary card UIDs: written from the workstation's card reader or
     // cleared for a guest, added or deleted by card for the line's client.
     void UpdateGuestActions();
+    // Guests picked from the client catalogue (several at once, up to the persons of the
+    // line) and a guest taken off the line (not its client, nor a payer of its cheques).
+    void AddGuests();
+    void DeleteGuest();
+    int PersonCount();
     void acWriteUIDExecute();
     void acClearUIDExecute();
     void AddTempUIDByCard();
@@ -201,6 +211,9 @@ public:
     QPushButton* btClientClear = nullptr;
     QPushButton* btCarSearch = nullptr;
     QPushButton* btPhoneFind = nullptr;
+    QPushButton* btCardSearch = nullptr;
+    QPushButton* btClientHistory = nullptr;
+    QAction* acShowClientHistory = nullptr;
     TUDBComboBoxEx* edPayerType = nullptr;
     TUDBLookupCombo* edPayerID = nullptr;
     TUDBComboBoxEx* edAgentType = nullptr;
@@ -249,6 +262,10 @@ public:
 
     uGeoGrid::TfrGrid* frPHONES = nullptr;
     uGeoGrid::TfrGrid* frCarNumber = nullptr;
+    // The client's photos, and his own picture (DIC_CLIENT.PHOTO) as a thumbnail.
+    uGeoGrid::TfrGrid* dbgPhotoMat = nullptr;
+    QLabel* imgClientPhoto = nullptr;
+    void RefreshClientPhoto();
     uGeoGrid::TfrGrid* frAccom = nullptr;
     uGeoGrid::TfrGrid* dbgGuests = nullptr;
     uGeoGrid::TfrGrid* frJOR_CHECKS = nullptr;

@@ -1114,6 +1114,7 @@ TEST_F(MainWindow, EveryEnabledEntryOfTheAdministratorsModeOpensAndClosesWithout
     EXPECT_TRUE(dialogs.contains(QStringLiteral("fDATE_FROM_TO")));
     EXPECT_TRUE(dialogs.contains(QStringLiteral("AboutBox")));
     EXPECT_TRUE(dialogs.contains(QStringLiteral("sdBU")));
+    EXPECT_TRUE(dialogs.contains(QStringLiteral("fOMNITEC_ACT")));
     // The exchange with the accounting program asks its period or its groups first.
     EXPECT_TRUE(dialogs.contains(QStringLiteral("fExportDateFromTo1C")));
     EXPECT_TRUE(dialogs.contains(QStringLiteral("fImportGoodsFrom1C")));
