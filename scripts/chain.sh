@@ -130,7 +130,9 @@ start_chain() {
             [ -n "${TARVIK_CHAIN_FROM:-}" ] || echo "demo users (admin, waiter, cashier, reception): $TARVIK_DEMO_PASSWORD"
         } > "$chain/chain.secrets"
     )
-    trap 'stop_chain' ERR
+    # A start that fails half-way stops what it started.
+    whole=0
+    trap '[ "$whole" = 1 ] || stop_chain' EXIT
 
     local i n
     for i in 0 1 2; do
@@ -251,15 +253,20 @@ SQL
         (cd "$chain/$n/saveno" && exec nohup ./saveno </dev/null >"$chain/$n/saveno/saveno.out" 2>&1) &
         echo $! > "$chain/$n/saveno.pid"
         if [ "$i" = 0 ]; then
-            local k
+            local k listening=0
             for k in $(seq 1 300); do
-                if (exec 3<>"/dev/tcp/127.0.0.1/$saveno_port") 2>/dev/null; then break; fi
-                kill -0 "$(cat "$chain/central/saveno.pid")" 2>/dev/null || { cat "$chain/central/saveno/saveno.out" >&2; exit 1; }
+                if (exec 3<>"/dev/tcp/127.0.0.1/$saveno_port") 2>/dev/null; then listening=1; break; fi
+                kill -0 "$(cat "$chain/central/saveno.pid")" 2>/dev/null || break
                 sleep 0.1
             done
+            if [ "$listening" != 1 ]; then
+                echo "the central's saveno does not listen on port $saveno_port; its log:" >&2
+                cat "$chain/central/saveno/saveno.out" "$chain/central/saveno/Log/"*.log >&2 2>/dev/null || true
+                exit 1
+            fi
         fi
     done
-    trap - ERR
+    whole=1
     cat <<TEXT
 The chain runs in $chain:
   central  $(database 0)  (saveno listens on 127.0.0.1:$saveno_port)
