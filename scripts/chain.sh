@@ -224,7 +224,7 @@ commit;
 SQL
 
     # The sites: copies of the central, each on its server, each with its offset, its
-    # subdivision on its workstations and the central's address.
+    # subdivision on its workstations with the day's shift open, and the central's address.
     FIREBIRD=$(server_dir central) ISC_USER=SYSDBA gbak -b -g "$central_db" "$chain/site.fbk"
     for i in 1 2; do
         n=${names[$i]}
@@ -233,6 +233,10 @@ SQL
 update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 2, DB_OFFSET = ${offsets[$i]} where ID = 1;
 update SEC_WORKSTATIONS set SUBDIVISION_ID = (select ID from DIC_SUBDIVISION where NAME = 'Точка ${offsets[$i]}');
 update RPL_SERVICE_OPTIONS set LISTEN_ADDRESS = null where ID = 1;
+commit;
+insert into JOR_SHIFTS (ID, SUBDIVISION_ID, DT_START)
+    values ((select ID from GEN_ID_EX('GEN_JOR_SHIFTS_ID', 1)),
+            (select ID from DIC_SUBDIVISION where NAME = 'Точка ${offsets[$i]}'), current_timestamp);
 commit;
 SQL
     done

@@ -4,8 +4,7 @@
 // a site whose saveno was stopped past the central's time-out catches up when it returns.
 #include "saveno/CustomSQL.h"
 
-#include "test/support/free_port.h"
-#include "test/support/test_config.h"
+#include "test/support/site_chain.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,101 +22,10 @@
 #include <thread>
 
 using namespace saveno;
+using tarvik::test::SiteChain;
 using namespace std::chrono_literals;
 
 namespace {
-
-constexpr const char* kSysdba = "chain-sysdba-secret";
-constexpr const char* kWork = "chain-work-secret";
-constexpr int kPeerTimeout = 4;
-
-// Waits up to the limit for the condition, looking every 100 ms.
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
-{
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(100ms);
-    }
-    return condition();
-}
-
-struct Chain {
-    QTemporaryDir dir{QStringLiteral("/tmp/tarvik-chain-XXXXXX")};
-    std::vector<std::uint16_t> fbPorts;
-    std::uint16_t savenoPort = 0;
-    QString output;
-
-    Chain()
-    {
-        std::set<std::uint16_t> taken;
-        while (taken.size() < 4)
-            taken.insert(tarvik::test::UnusedListenPort());
-        fbPorts.assign(taken.begin(), taken.end());
-        savenoPort = fbPorts.back();
-        fbPorts.pop_back();
-    }
-    ~Chain() { run(QStringLiteral("stop")); }
-
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("FIREBIRD_LOCK"));
-        env.insert(QStringLiteral("TARVIK_CHAIN_DIR"), dir.path());
-        env.insert(QStringLiteral("TARVIK_CHAIN_FB_PORTS"), QStringLiteral("%1 %2 %3").arg(fbPorts[0]).arg(fbPorts[1]).arg(fbPorts[2]));
-        env.insert(QStringLiteral("TARVIK_CHAIN_PORT"), QString::number(savenoPort));
-        env.insert(QStringLiteral("TARVIK_CHAIN_FROM"), QStringLiteral(TARVIK_TEST_DB_TEMPLATE));
-        env.insert(QStringLiteral("TARVIK_CHAIN_PERIOD"), QStringLiteral("1"));
-        env.insert(QStringLiteral("TARVIK_CHAIN_PEER_TIMEOUT"), QString::number(kPeerTimeout));
-        env.insert(QStringLiteral("TARVIK_CHAIN_BATCH"), QStringLiteral("20"));
-        env.insert(QStringLiteral("TARVIK_RUN_BUILD"), QStringLiteral(TARVIK_TEST_BINARY_DIR));
-        env.insert(QStringLiteral("TARVIK_RUN_NO_BUILD"), QStringLiteral("1"));
-        env.insert(QStringLiteral("ISC_PASSWORD"), QLatin1String(kSysdba));
-        env.insert(QStringLiteral("TARVIK_WORK_PASSWORD"), QLatin1String(kWork));
-        return env;
-    }
-    int run(const QString& command)
-    {
-        QProcess p;
-        p.setProcessEnvironment(environment());
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral(TARVIK_TEST_SOURCE_DIR "/scripts/chain.sh"), {command});
-        if (!p.waitForFinished(600000)) {
-            p.kill();
-            p.waitForFinished();
-        }
-        output = QString::fromUtf8(p.readAll());
-        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    }
-
-    static QString name(int i) { return i == 0 ? QStringLiteral("central") : QStringLiteral("site%1").arg(i + 1); }
-    fbsql::ConnectParams params(int i, bool working) const
-    {
-        fbsql::ConnectParams p;
-        p.database = QStringLiteral("127.0.0.1/%1:%2/%3/%3.fdb").arg(fbPorts[i]).arg(dir.path(), name(i));
-        p.user = working ? QStringLiteral("TARVIK_USER") : QStringLiteral("SYSDBA");
-        p.password = QLatin1String(working ? kWork : kSysdba);
-        p.role = working ? QStringLiteral("R_TARVIK") : QString();
-        return p;
-    }
-    QString savenoLog(int i) const
-    {
-        QString all;
-        const QDir d(QStringLiteral("%1/%2/saveno/Log").arg(dir.path(), name(i)));
-        for (const QString& f : d.entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Name)) {
-            QFile file(d.filePath(f));
-            if (file.open(QIODevice::ReadOnly))
-                all += QString::fromUtf8(file.readAll());
-        }
-        return all;
-    }
-    pid_t savenoPid(int i) const
-    {
-        QFile f(QStringLiteral("%1/%2/saveno.pid").arg(dir.path(), name(i)));
-        return f.open(QIODevice::ReadOnly) ? static_cast<pid_t>(f.readAll().trimmed().toLongLong()) : 0;
-    }
-};
 
 struct Db {
     fbsql::Connection conn;
@@ -214,7 +122,7 @@ qlonglong goodsOnScreen(Db& site, const QString& group)
 
 TEST(SavenoChain, SalesAndPricesTravelBothWaysAlsoAfterASiteWasStoppedPastThePeerTimeOut)
 {
-    Chain chain;
+    SiteChain chain;
     ASSERT_EQ(chain.run(QStringLiteral("start")), 0) << chain.output.toStdString();
     Db central(chain.params(0, true)), site2(chain.params(1, true)), site3(chain.params(2, true));
     Db centralOwner(chain.params(0, false));
@@ -250,12 +158,12 @@ TEST(SavenoChain, SalesAndPricesTravelBothWaysAlsoAfterASiteWasStoppedPastThePee
     // A sale at site 2: two coffees and a cutlet, at the prices its screen shows.
     sell(site2, hall[1], {{coffee, 2}, {cutlet, 1}});
     const qlonglong sale2 = 25000;  // 2 × 45.00 + 160.00
-    EXPECT_TRUE(waitUntil([&] { return dayReportRow(central, QStringLiteral("Точка 2")) == std::pair{1LL, sale2}; }, 120s))
+    EXPECT_TRUE(tarvik::test::waitForCondition([&] { return dayReportRow(central, QStringLiteral("Точка 2")) == std::pair{1LL, sale2}; }, 120s))
         << dayReportRow(central, QStringLiteral("Точка 2")).second << "\n" << chain.savenoLog(1).right(2000).toStdString();
 
     // A price set at the central, as the price list's grid writes it.
     central.value(QStringLiteral("update DIC_PRICE_LIST_DT set PRICE = 47.35 where HD_ID = :PL"), {coffee});
-    EXPECT_TRUE(waitUntil([&] { return orderScreenPrice(site2, coffee) == 4735 && orderScreenPrice(site3, coffee) == 4735; },
+    EXPECT_TRUE(tarvik::test::waitForCondition([&] { return orderScreenPrice(site2, coffee) == 4735 && orderScreenPrice(site3, coffee) == 4735; },
                           120s))
         << orderScreenPrice(site2, coffee) << " / " << orderScreenPrice(site3, coffee);
 
@@ -290,7 +198,7 @@ TEST(SavenoChain, SalesAndPricesTravelBothWaysAlsoAfterASiteWasStoppedPastThePee
         }
         tr->commit();
     }
-    ASSERT_TRUE(waitUntil([&] { return goodsOnScreen(site3, group) >= 50; }, 120s)) << chain.savenoLog(2).right(2000).toStdString();
+    ASSERT_TRUE(tarvik::test::waitForCondition([&] { return goodsOnScreen(site3, group) >= 50; }, 120s)) << chain.savenoLog(2).right(2000).toStdString();
     const pid_t pid = chain.savenoPid(2);
     ASSERT_GT(pid, 0);
     const qsizetype timeOutsBefore = chain.savenoLog(0).count(QStringLiteral("timed out"));
@@ -302,18 +210,18 @@ TEST(SavenoChain, SalesAndPricesTravelBothWaysAlsoAfterASiteWasStoppedPastThePee
     sell(site3, hall[2], {{coffee, 1}, {cutlet, 2}});
     const qlonglong sale3 = 36735;  // 47.35 + 2 × 160.00
     // Site 2 goes on meanwhile; site 3's screen keeps its prices.
-    EXPECT_TRUE(waitUntil([&] { return orderScreenPrice(site2, cutlet) == 12345; }, 120s));
+    EXPECT_TRUE(tarvik::test::waitForCondition([&] { return orderScreenPrice(site2, cutlet) == 12345; }, 120s));
     const bool gaveUp =
-        waitUntil([&] { return chain.savenoLog(0).count(QStringLiteral("timed out")) > timeOutsBefore; }, 120s);
+        tarvik::test::waitForCondition([&] { return chain.savenoLog(0).count(QStringLiteral("timed out")) > timeOutsBefore; }, 120s);
     EXPECT_EQ(orderScreenPrice(site3, cutlet), 16000);
     ::kill(pid, SIGCONT);
     ASSERT_TRUE(gaveUp) << chain.savenoLog(0).right(2000).toStdString();
 
     // Back, site 3 catches up both ways.
-    EXPECT_TRUE(waitUntil([&] { return goodsOnScreen(site3, group) == 1500 && orderScreenPrice(site3, cutlet) == 12345; },
+    EXPECT_TRUE(tarvik::test::waitForCondition([&] { return goodsOnScreen(site3, group) == 1500 && orderScreenPrice(site3, cutlet) == 12345; },
                           180s))
         << goodsOnScreen(site3, group) << "\n" << chain.savenoLog(2).right(2000).toStdString();
-    EXPECT_TRUE(waitUntil([&] { return dayReportRow(central, QStringLiteral("Точка 3")) == std::pair{1LL, sale3}; }, 120s))
+    EXPECT_TRUE(tarvik::test::waitForCondition([&] { return dayReportRow(central, QStringLiteral("Точка 3")) == std::pair{1LL, sale3}; }, 120s))
         << dayReportRow(central, QStringLiteral("Точка 3")).second;
         EXPECT_EQ(dayReportRow(central, QStringLiteral("Точка 2")), (std::pair{1LL, sale2}));
     EXPECT_EQ(goodsOnScreen(site2, group), 1500);
