@@ -22,7 +22,8 @@
 #   TARVIK_MIRELLON_PASSWORD      role R_MIRELLON; made only when the password is set
 #   TARVIK_QUORIL_USER          account of quoril's settings file (default U_QUORIL), role
 #   TARVIK_QUORIL_PASSWORD        R_QUORIL; the account is made only when its password is given
-#   TARVIK_DEMO_PASSWORD        password of the demo users admin, waiter and cashier
+#   TARVIK_DEMO_PASSWORD        password of the demo users admin, waiter, cashier, reception,
+#                               hotel and operator
 #   TARVIK_DEMO_HARD_ID         machine identifier of the demo workstation (optional)
 #   TARVIK_DEMO_PRINT_FOLDER    folder where the demo workstations write the documents of
 #                               printers this computer lacks, as PDF files (optional)
@@ -166,6 +167,8 @@ execute procedure SEC_SET_PASSWORD(1, '$digest');
 execute procedure SEC_SET_PASSWORD(2, '$digest');
 execute procedure SEC_SET_PASSWORD(3, '$digest');
 execute procedure SEC_SET_PASSWORD(4, '$digest');
+execute procedure SEC_SET_PASSWORD(9594, '$digest');
+execute procedure SEC_SET_PASSWORD(9595, '$digest');
 update SEC_WORKSTATIONS set HARD_ID = coalesce(nullif($(lit "$hard_id"), ''), HARD_ID) where ID = 1;
 -- The demo shop is the same computer with the code appendix 01.
 update SEC_WORKSTATIONS set HARD_ID = coalesce(substring(nullif($(lit "$hard_id"), '') from 1 for char_length($(lit "$hard_id")) - 2) || '01', HARD_ID)
@@ -179,9 +182,15 @@ update SEC_WORKSTATIONS set HARD_ID = coalesce(substring(nullif($(lit "$hard_id"
 -- The demo fitness club's reception is the same computer with the code appendix 04.
 update SEC_WORKSTATIONS set HARD_ID = coalesce(substring(nullif($(lit "$hard_id"), '') from 1 for char_length($(lit "$hard_id")) - 2) || '04', HARD_ID)
  where ID = 9400;
+-- The demo hotel's reception is the same computer with the code appendix 05.
+update SEC_WORKSTATIONS set HARD_ID = coalesce(substring(nullif($(lit "$hard_id"), '') from 1 for char_length($(lit "$hard_id")) - 2) || '05', HARD_ID)
+ where ID = 9594;
+-- The demo call centre is the same computer with the code appendix 06.
+update SEC_WORKSTATIONS set HARD_ID = coalesce(substring(nullif($(lit "$hard_id"), '') from 1 for char_length($(lit "$hard_id")) - 2) || '06', HARD_ID)
+ where ID = 9595;
 insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE)
  select ID, 'PRINT_TO_PDF_FOLDER', $(lit "${TARVIK_DEMO_PRINT_FOLDER:-}") from SEC_WORKSTATIONS
-  where ID in (1, 2, 2400, 5600, 9400) and $(lit "${TARVIK_DEMO_PRINT_FOLDER:-}") <> '';
+  where ID in (1, 2, 2400, 5600, 9400, 9594, 9595) and $(lit "${TARVIK_DEMO_PRINT_FOLDER:-}") <> '';
 commit;
 SQL
 fi

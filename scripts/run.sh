@@ -11,8 +11,9 @@
 #                         is generated and printed once
 #   TARVIK_PASS           the password Tarvik logs in with (instead of -pass=...)
 #   TARVIK_WORKSTATION    which demo workstation this computer is: backoffice (the
-#                         default), front (the hall's order screen), kitchen, shop or
-#                         fitness (the club's reception)
+#                         default), front (the hall's order screen), kitchen, shop,
+#                         fitness (the club's reception), hotel (the hotel's reception) or
+#                         callcentre (telephone orders)
 #   TARVIK_RUN_BUILD      the build tree (default: build/run in the source tree)
 #   TARVIK_RUN_NO_BUILD   1: install and build nothing, run the program already built in
 #                         TARVIK_RUN_BUILD
@@ -25,8 +26,10 @@ case "${TARVIK_WORKSTATION:-backoffice}" in
     kitchen) appendix=2 ;;
     front) appendix=3 ;;
     fitness) appendix=4 ;;
+    hotel) appendix=5 ;;
+    callcentre) appendix=6 ;;
     *)
-        echo "TARVIK_WORKSTATION must be one of: backoffice, front, kitchen, shop, fitness (not \"$TARVIK_WORKSTATION\")." >&2
+        echo "TARVIK_WORKSTATION must be one of: backoffice, front, kitchen, shop, fitness, hotel, callcentre (not \"$TARVIK_WORKSTATION\")." >&2
         exit 2
         ;;
 esac
@@ -90,7 +93,7 @@ INI
     chmod 600 "$work/tarvik.ini.new"
     mv "$work/tarvik.ini.new" "$work/tarvik.ini"
     echo
-    echo "The demo database is ready. Log in as \"admin\" (or \"cashier\", \"waiter\", \"reception\")"
+    echo "The demo database is ready. Log in as \"admin\" (or \"cashier\", \"waiter\", \"reception\", \"hotel\", \"operator\")"
     if [ "$generated" = 1 ]; then
         echo "with the password: $demo_password"
         echo "It is shown only this once; keep it."

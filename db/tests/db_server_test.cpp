@@ -487,11 +487,11 @@ TEST(DbServer, ReplicationRoleSwitchesTheDatabaseToCentral)
     run(repl, QStringLiteral("execute procedure RPL_SWITCH_TO_CENTRAL"));
     Connection sys(db.serverParams());
     sys.open();
-    EXPECT_EQ(run(sys, QStringLiteral("select max(ID) from SEC_USERS"))[0][0].toLongLong(), 4000);
+    EXPECT_EQ(run(sys, QStringLiteral("select ID from SEC_USERS where LOGIN = 'reception'"))[0][0].toLongLong(), 4000);
     EXPECT_EQ(run(sys, QStringLiteral("select IS_CENTRAL_DB, DB_OFFSET from CFG_GLOBAL_OPTIONS"))[0],
               (QVariantList{1, 0}));
     run(repl, QStringLiteral("execute procedure RPL_SWITCH_TO_CENTRAL"));  // a central stays one
-    EXPECT_EQ(run(sys, QStringLiteral("select max(ID) from SEC_USERS"))[0][0].toLongLong(), 4000);
+    EXPECT_EQ(run(sys, QStringLiteral("select ID from SEC_USERS where LOGIN = 'reception'"))[0][0].toLongLong(), 4000);
     // A remote is never made central by the replication account.
     run(sys, QStringLiteral("update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 2, DB_OFFSET = 5"));
     EXPECT_TRUE(errorOf(repl, QStringLiteral("execute procedure RPL_SWITCH_TO_CENTRAL")).contains("cantswitchremotetocentral"));

@@ -122,7 +122,9 @@ TEST_F(Db, EveryRefusalOfAuthoriseLooksTheSame)
 TEST_F(Db, PasswordsAreStoredSaltedAndSlowlyHashed)
 {
     Rows r = run(conn, QStringLiteral("select PASS_SALT, PASS_HASH from SEC_USER_CREDENTIALS order by USER_ID"));
-    ASSERT_EQ(r.size(), 4u);
+    // Every demo user has the demo password.
+    ASSERT_EQ(r.size(), value(QStringLiteral("select count(*) from SEC_USERS")).toUInt());
+    ASSERT_GE(r.size(), 2u);
     EXPECT_NE(r[0][0], r[1][0]);
     EXPECT_NE(r[0][1], r[1][1]);  // same password, different salts
     for (const auto& row : r)
@@ -421,6 +423,8 @@ TEST_F(Db, GenIdExTakesNamesInAnyCaseAndRefusesOthersWithoutRunningThem)
     EXPECT_EQ(b, a + 1);
     EXPECT_EQ(c, b + 5);
 
+    const int users = value(QStringLiteral("select count(*) from SEC_USERS")).toInt();
+    ASSERT_GT(users, 0);
     const QString refused[] = {
         QStringLiteral("GEN_NO_SUCH_ID"),
         QStringLiteral("GEN_DEMO_ID, 1) from RDB$DATABASE; delete from SEC_USERS; --"),
@@ -434,7 +438,7 @@ TEST_F(Db, GenIdExTakesNamesInAnyCaseAndRefusesOthersWithoutRunningThem)
             << e.toStdString();
     }
     EXPECT_EQ(value(QStringLiteral("select gen_id(GEN_DEMO_ID, 0) from RDB$DATABASE")).toLongLong(), c);
-    EXPECT_EQ(value(QStringLiteral("select count(*) from SEC_USERS")).toInt(), 4);
+    EXPECT_EQ(value(QStringLiteral("select count(*) from SEC_USERS")).toInt(), users);
     EXPECT_TRUE(errorOf(conn, QStringLiteral("select ID from GEN_ID_EX('GEN_DEMO_ID', 0)")).contains("wronggenstep"));
 }
 
@@ -502,6 +506,28 @@ TEST_F(Db, CentralSwitchRenumbersIdsAndReferencesTogether)
     // The demo password still opens the renumbered user's account.
     EXPECT_EQ(value(QStringLiteral("select USER_ID from AUTHORISE('cashier', ?, 0, 'DEMO-WORKSTATION')"),
                     {kDemoDigest}).toLongLong(), 3000);
+}
+
+// Options kept as texts that name records follow their records' new ids; other values
+// and "no record" stay.
+TEST_F(Db, SwitchingToCentralRenumbersTheWorkstationOptionsThatNameRecords)
+{
+    run(conn, QStringLiteral("update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (1, "
+                             "'DEF_PATH_BANK', '0') matching (WS_ID, PARAM_NAME)"));
+    const auto option = [&](const char* name) {
+        return value(QStringLiteral("select PARAM_VALUE from SEC_WS_OPTIONS where WS_ID = 1000 and PARAM_NAME = ?"),
+                     {QString::fromLatin1(name)})
+            .toString();
+    };
+    run(conn, QStringLiteral("update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 1"));
+    EXPECT_EQ(option("DEF_PATH_CHECKS"), QStringLiteral("9590000"));
+    EXPECT_EQ(value(QStringLiteral("select NAME from JOR_CHECKS_GRP where ID = 9590000")).toString(),
+              QStringLiteral("Кол-центр"));
+    EXPECT_EQ(option("PRICE_LIST_ID"), QStringLiteral("2400000"));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from DIC_PRICE_LIST_GRP where ID = 2400000")).toInt(), 1);
+    EXPECT_EQ(option("DEF_PATH_CASH"), QStringLiteral("2400000"));
+    EXPECT_EQ(option("FRONT_GOODS_COLS"), QStringLiteral("4"));
+    EXPECT_EQ(option("DEF_PATH_BANK"), QStringLiteral("0"));
 }
 
 TEST_F(Db, DataRightsFollowTheSessionsUser)

@@ -894,7 +894,8 @@ TEST_F(MainWindow, TheFirstBackupAsksAndStoresTheAccountThenTheFileAndTheBackupR
     fbsql::Statement st(db, tr, QStringLiteral("select count(*) from SEC_USERS"));
     st.execute();
     ASSERT_TRUE(st.fetch());
-    EXPECT_EQ(st.value(0).toInt(), 4);
+    // Every user of the demo came back.
+    EXPECT_EQ(st.value(0).toInt(), sql(QStringLiteral("select count(*) from SEC_USERS")).value(0).toInt());
 }
 
 TEST_F(MainWindow, TheBackupOfTheEmbeddedDemoAsksForNoPasswordAndRestores)
@@ -936,7 +937,8 @@ TEST_F(MainWindow, TheBackupOfTheEmbeddedDemoAsksForNoPasswordAndRestores)
     fbsql::Statement st(db, tr, QStringLiteral("select count(*) from SEC_USERS"));
     st.execute();
     ASSERT_TRUE(st.fetch());
-    EXPECT_EQ(st.value(0).toInt(), 4);
+    // Every user of the demo came back.
+    EXPECT_EQ(st.value(0).toInt(), sql(QStringLiteral("select count(*) from SEC_USERS")).value(0).toInt());
 }
 
 TEST_F(MainWindow, AFailingBackupShowsTheToolsOutputAndThePasswordNeverStandsInItsArguments)

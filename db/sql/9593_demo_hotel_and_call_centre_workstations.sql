@@ -1,0 +1,55 @@
+/* Two more demo workstations on this computer: the hotel's reception desk (the settings
+   file's code_appendix 5) and the call centre (code_appendix 6). Both are back-office
+   workstations whose users have one menu mode each: the hotel's receptionist "hotel"
+   works the room chessboard, the reservations and the hotel cheques; the call centre's
+   operator "operator" takes telephone orders for the hall's kitchen. */
+insert into SEC_WORKSTATIONS (ID, GRP_ID, NAME, HARD_ID, WS_TYPE, SUBDIVISION_ID)
+    values (9594, 1, 'Рецепція готелю', 'DEMO-HOTEL', 0, 5101);
+insert into SEC_WORKSTATIONS (ID, GRP_ID, NAME, HARD_ID, WS_TYPE, SUBDIVISION_ID)
+    values (9595, 1, 'Кол-центр', 'DEMO-CALL-CENTRE', 0, 5101);
+
+insert into SEC_GROUPS (ID, NAME, IS_ADMIN) values (9594, 'Рецепція готелю', 0);
+insert into SEC_GROUPS (ID, NAME, IS_ADMIN) values (9595, 'Оператори кол-центру', 0);
+insert into SEC_USERS (ID, LOGIN, FULL_NAME, IS_ADMIN, ALL_WS) values (9594, 'hotel', 'Адміністратор готелю', 0, 0);
+insert into SEC_USERS (ID, LOGIN, FULL_NAME, IS_ADMIN, ALL_WS) values (9595, 'operator', 'Оператор кол-центру', 0, 0);
+insert into SEC_MEMBERSHIP (USER_ID, GROUP_ID) values (9594, 9594);
+insert into SEC_MEMBERSHIP (USER_ID, GROUP_ID) values (9595, 9595);
+insert into SEC_USERS_WS (USER_ID, WS_ID) values (9594, 9594);
+insert into SEC_USERS_WS (USER_ID, WS_ID) values (9595, 9595);
+insert into DIC_EMPLOYEE (ID, USER_ID, CODE_NAME) values (9594, 9594, 'Рецепція Савчук');
+insert into DIC_EMPLOYEE (ID, USER_ID, CODE_NAME) values (9595, 9595, 'Оператор Лисенко');
+
+/* Both work in the back office; the operator prints the kitchen's order and the
+   pre-cheque and changes the lines of the orders he takes. */
+insert into SEC_FRONT_PRIVILEGES (ID, GROUP_ID, IS_FRONT_OPERATOR, IS_FRONT_ADMIN, IS_BACK_ALLOW)
+    values (9594, 9594, 0, 0, 1);
+insert into SEC_FRONT_PRIVILEGES (ID, GROUP_ID, IS_FRONT_OPERATOR, IS_FRONT_ADMIN, IS_BACK_ALLOW, CAN_ADD_CHEQUE,
+    CAN_PRINT_ORDER, CAN_PRINT_PRECHEQUE, CAN_CHANGE_COUNT, CAN_DEL_RECORD)
+    values (9595, 9595, 0, 0, 1, 1, 1, 1, 1, 1);
+insert into SEC_HOTEL_PRIVILEGES (GROUP_ID, IS_HOTEL_ADMIN) values (9594, 0);
+
+insert into SEC_MENU_MODES (ID, NAME) values (9594, 'Готель');
+insert into SEC_MENU_MODES (ID, NAME) values (9595, 'Кол-центр');
+insert into SEC_MENU_MODES_GROUPS (MENU_MODE_ID, GROUP_ID) values (9594, 9594);
+insert into SEC_MENU_MODES_GROUPS (MENU_MODE_ID, GROUP_ID) values (9595, 9595);
+insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (9594, 'acCHECKBOARD', 1);
+insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (9594, 'acJOR_HT_RESERVATION', 1);
+insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (9594, 'acJOR_HT_CHECKS', 1);
+insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (9594, 'acJOR_CLEANING', 1);
+insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (9594, 'acDIC_CLIENT', 1);
+insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (9594, 'acCHANGE_PWD', 1);
+insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (9595, 'acJOR_CALL_CENTER', 1);
+insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (9595, 'acDIC_CLIENT', 1);
+insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (9595, 'acCHANGE_PWD', 1);
+update SEC_USERS set LAST_MENU_MODE_ID = 9594 where ID = 9594;
+update SEC_USERS set LAST_MENU_MODE_ID = 9595 where ID = 9595;
+
+/* The call centre takes orders from the hall's price list into the call centre's
+   folder, as the administrator's workstation does. */
+insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9595, 'PRICE_LIST_ID', '2400');
+insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9595, 'FRONT_GOODS_COLS', '4');
+insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9595, 'FRONT_GOODS_ROWS', '5');
+insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9595, 'DEF_PATH_CHECKS', '9590');
+insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9595, 'DEF_PATH_CASH', '2400');
+insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9595, 'DEF_PAY_TYPE', '0');
+commit;
