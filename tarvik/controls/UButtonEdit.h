@@ -1,4 +1,5 @@
 #pragma once
+#include "common/dataset/query.h"
 #include "tarvik/controls/UPanel.h"
 
 #include <QStringList>
@@ -88,6 +89,8 @@ protected:
 // The data-aware lookup edit: the bound field follows the record; only the buttons write it.
 class TUDBButtonEdit : public TUButtonEdit {
     Q_OBJECT
+    Q_PROPERTY(dataset::Query* DataSource READ DataSource WRITE setDataSource)
+    Q_PROPERTY(QString DataField READ DataField WRITE setDataField)
 public:
     explicit TUDBButtonEdit(QWidget* parent = nullptr);
     ~TUDBButtonEdit() override;

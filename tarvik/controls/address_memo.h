@@ -1,4 +1,5 @@
 #pragma once
+#include "common/dataset/query.h"
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QVariant>
@@ -125,6 +126,8 @@ private:
 // The data-aware address memo: the bound field holds the last level's id.
 class TUDBAddressMemo : public TUAddressMemo {
     Q_OBJECT
+    Q_PROPERTY(dataset::Query* DataSource READ DataSource WRITE setDataSource)
+    Q_PROPERTY(QString DataField READ DataField WRITE setDataField)
 public:
     explicit TUDBAddressMemo(QWidget* parent = nullptr);
     ~TUDBAddressMemo() override;

@@ -56,6 +56,8 @@ private:
 // The data-aware memo.
 class TDBMemo : public TDataMemo<QPlainTextEdit> {
     Q_OBJECT
+    Q_PROPERTY(dataset::Query* DataSource READ DataSource WRITE SetDataSource)
+    Q_PROPERTY(QString DataField READ DataField WRITE SetDataField)
 public:
     using TDataMemo::TDataMemo;
 };
@@ -64,6 +66,8 @@ public:
 // conversion with Ctrl+R).
 class TUDBMemo : public TDataMemo<TUMemo> {
     Q_OBJECT
+    Q_PROPERTY(dataset::Query* DataSource READ DataSource WRITE SetDataSource)
+    Q_PROPERTY(QString DataField READ DataField WRITE SetDataField)
 public:
     using TDataMemo::TDataMemo;
 };

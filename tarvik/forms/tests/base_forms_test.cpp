@@ -42,6 +42,10 @@
 
 #include <memory>
 
+#include "tarvik/controls/UButtonEdit.h"
+#include "tarvik/controls/address_memo.h"
+#include "tarvik/controls/db_memo.h"
+
 #include <gtest/gtest.h>
 
 using namespace tarvik;
@@ -667,9 +671,22 @@ TEST_F(BaseFormsTest, EditorWorksOnItsFramesTransactionAndBindsItsControls)
         EXPECT_EQ(ed.WorkQuery(), owner.frame->qr());
         auto* edit = new BoundEdit(&ed);
         edit->setObjectName(QStringLiteral("edBound"));
+        // The memos of both kinds are bound like every other data-aware control.
+        auto* memo = new TUDBMemo(&ed);
+        memo->setObjectName(QStringLiteral("edMemo"));
+        auto* plainMemo = new TDBMemo(&ed);
+        plainMemo->setObjectName(QStringLiteral("edPlainMemo"));
+        auto* lookup = new TUDBButtonEdit(&ed);
+        lookup->setObjectName(QStringLiteral("edLookup"));
+        auto* address = new TUDBAddressMemo(&ed);
+        address->setObjectName(QStringLiteral("edAddress"));
         // What the frame does after making its editor.
         ed.setProperty("DataSource", QVariant::fromValue(owner.frame->qr()));
         EXPECT_EQ(edit->source, owner.frame->qr());
+        EXPECT_EQ(memo->DataSource(), owner.frame->qr());
+        EXPECT_EQ(plainMemo->DataSource(), owner.frame->qr());
+        EXPECT_EQ(lookup->DataSource(), owner.frame->qr());
+        EXPECT_EQ(address->DataSource(), owner.frame->qr());
         ed.setDataSource(nullptr);
         EXPECT_EQ(edit->source, owner.frame->qr());
     }

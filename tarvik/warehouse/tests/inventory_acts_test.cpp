@@ -9,14 +9,19 @@
 #include "tarvik/controls/main_dialogs.h"
 #include "test/support/scanner_pty.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <cstdio>
 
 using namespace tarvik;
 using namespace tarvik::test;
@@ -189,6 +194,85 @@ TEST_F(InventoryActs, InImmediateModeEveryCountedLineIsCommittedAtOnceAndThereIs
     EXPECT_FALSE(cancelShown);
     EXPECT_EQ(first, QStringLiteral("1"));
     EXPECT_EQ(second, QStringLiteral("1"));
+}
+
+// The program killed while counting in immediate mode: this test's own binary runs the
+// counting below as a child, which prints its database and its counts and then waits; it
+// is killed with SIGKILL, and every line it counted is in its database.
+TEST_F(InventoryActs, ImmediateCountsSurviveTheProgramKilledWhileItCounts)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TARVIK_COUNT_UNTIL_KILLED"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=InventoryActs.DISABLED_CountsInImmediateModeUntilKilled")});
+    ASSERT_TRUE(child.waitForStarted());
+    QString database, dir, counted;
+    QByteArray out;
+    QElapsedTimer waited;
+    waited.start();
+    while (counted.isEmpty() && child.state() == QProcess::Running && waited.elapsed() < 120000) {
+        child.waitForReadyRead(200);
+        out += child.readAllStandardOutput();
+        for (const QByteArray& line : out.split('\n')) {
+            if (line.startsWith("DATABASE "))
+                database = QString::fromUtf8(line.mid(9)).trimmed();
+            else if (line.startsWith("DIR "))
+                dir = QString::fromUtf8(line.mid(4)).trimmed();
+            else if (line.startsWith("COUNTED "))
+                counted = QString::fromUtf8(line.mid(8)).trimmed();
+        }
+    }
+    ASSERT_EQ(counted, QStringLiteral("9101=2 9102=1")) << out.constData() << child.readAllStandardError().constData();
+    ASSERT_FALSE(database.isEmpty());
+    child.kill(); // SIGKILL: no destructor, no commit, no clean close
+    ASSERT_TRUE(child.waitForFinished(30000));
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    {
+        fbsql::ConnectParams params = m_data->serverParams();
+        params.database = database;
+        fbsql::Connection c(params);
+        c.open();
+        EXPECT_EQ(DBExecValue(c, QStringLiteral("select CNT_FACT from JOR_INVENTORY_ACT_DT where HD_ID = 9401 and "
+                                                "GOODS_ID = 9101"))
+                      .toDouble(),
+                  2);
+        EXPECT_EQ(DBExecValue(c, QStringLiteral("select CNT_FACT from JOR_INVENTORY_ACT_DT where HD_ID = 9401 and "
+                                                "GOODS_ID = 9102"))
+                      .toDouble(),
+                  1);
+    }
+    if (!dir.isEmpty())
+        QDir(dir).removeRecursively();
+}
+
+// The child of the test above: counts three scans in immediate mode and waits to be killed.
+TEST_F(InventoryActs, DISABLED_CountsInImmediateModeUntilKilled)
+{
+    if (!qEnvironmentVariableIsSet("TARVIK_COUNT_UNTIL_KILLED"))
+        GTEST_SKIP() << "runs only as the child of ImmediateCountsSurviveTheProgramKilledWhileItCounts";
+    run(QStringLiteral("update CFG_GLOBAL_OPTIONS set SAVE_INVENTORY_IMMEDIATELY = 1"));
+    TfJOR_INVENTORY_ACT* f = openOn(9401);
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* c = qobject_cast<TfINVENTORY_EDITOR*>(w);
+        ASSERT_TRUE(c);
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(c->frMaster->GridDB(), Qt::Key_F10);
+        scan(c, QStringLiteral("9101"));
+        scan(c, QStringLiteral("9102"));
+        scan(c, QStringLiteral("9101"));
+        std::printf("DATABASE %s\nDIR %s\nCOUNTED 9101=%s 9102=%s\n", m_data->serverDatabase().toUtf8().constData(),
+                    m_data->dir().toUtf8().constData(), counted(9101).toUtf8().constData(),
+                    counted(9102).toUtf8().constData());
+        std::fflush(stdout);
+        for (;;)
+            QTest::qWait(100);
+    });
+    f->acInventory->trigger();
 }
 
 TEST_F(InventoryActs, TheImportAddsEachRowsCountAndAFailingRowIsNamedWithNothingKept)
