@@ -8,6 +8,7 @@
 #include "tarvik/catalogues/input_dialogs.h"
 #include "tarvik/catalogues/money_journals.h"
 #include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/align.h"
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/UDBGrid.h"
 #include "tarvik/controls/db_memo.h"
@@ -21,10 +22,12 @@
 #include "tarvik/warehouse/exchange_1c.h"
 #include "tarvik/warehouse/follow_up_documents.h"
 #include "tarvik/warehouse/goods_line_editors.h"
+#include "tarvik/shop/uSHOP_TYPICAL_NUM_PAD.h"
 
 #include "common/fbsql/transaction.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -293,6 +296,9 @@ TfJOR_BILL_IN::TfJOR_BILL_IN(QWidget* owner) : TfJOR_GOODS_OPERATIONS_BASE(owner
     acMakeHandSale->setText(QStringLiteral("Manual discount"));
     acMakeHandSale->setProperty("Category", QStringLiteral("Doc"));
     connect(acMakeHandSale, &QAction::triggered, this, [this] { acMakeHandSaleExecute(); });
+    acCalcPrices = addFormAction(QStringLiteral("acCalcPrices"));
+    acCalcPrices->setText(QStringLiteral("Calculate prices"));
+    connect(acCalcPrices, &QAction::triggered, this, [this] { acCalcPricesExecute(); });
     acImportBillInFrom1C = addFormAction(QStringLiteral("acImportBillInFrom1C"));
     acImportBillInFrom1C->setText(QStringLiteral("Import from 1C"));
     connect(acImportBillInFrom1C, &QAction::triggered, this, [this] {
@@ -340,6 +346,7 @@ void TfJOR_BILL_IN::FormCreate()
     frMaster->pm->insertAction(before, acDocsReupAllByDoc);
     frMaster->pm->insertSeparator(before);
     frMaster->pm->insertAction(before, acAutoCalcOutPrices);
+    frMaster->pm->insertAction(before, acCalcPrices);
     frMaster->pm->insertSeparator(before);
     // Kept by the form, so that its caption is translated with the form's texts.
     auto* miPay = new QMenu(QStringLiteral("Pay"), this);
@@ -367,6 +374,28 @@ void TfJOR_BILL_IN::FormCreate()
         SqlExecValue(QStringLiteral("execute procedure COPY_BILL_IN_DT(:OLD_ID, :NEW_ID)"),
                      {id64(from), q.value(QStringLiteral("ID"))}, frMaster->tru());
     };
+    // A pay-state folder puts the journal's pay-state marker in front of the filter, a
+    // due-date folder its date; neither applies its own stored condition.
+    frTree->OnGetGrpFilter = [](QObject*, dataset::Query& q, QString& result, bool& allowOwn) {
+        const QString name = q.value(QStringLiteral("PARAM_NAME")).toString().trimmed().toUpper();
+        const QVariant value = q.value(QStringLiteral("PARAM_VALUE"));
+        if (name == QLatin1String("PAY_TYPE")) {
+            allowOwn = false;
+            const QString v = value.toString().trimmed();
+            if (v == QLatin1String("0") || v == QLatin1String("1") || v == QLatin1String("2"))
+                result = QStringLiteral("[PAY_TYPE = ") + v + QStringLiteral("] ") + result;
+        } else if (name == QLatin1String("POSTPONEMENT")) {
+            allowOwn = false;
+            // Only a date goes into the condition, written by us.
+            QDate d = value.typeId() == QMetaType::QString
+                          ? QDate::fromString(value.toString().trimmed().left(10), Qt::ISODate)
+                          : value.toDate();
+            if (d.isValid())
+                result = QStringLiteral("POSTPONEMENT = '") + d.toString(QStringLiteral("yyyy-MM-dd")) +
+                         QStringLiteral("' AND ") + result;
+        }
+    };
+    frDetail->GridCellClick = [this](int column) { frDetailGridCellClick(column); };
     // The count of a line is typed into its cell.
     IsTouch = WsOption(QStringLiteral("SHOP_SCREEN_TYPE")).toInt() == 1;
     frDetail->FastFilterExceptFields << QStringLiteral("CNT");
@@ -444,6 +473,93 @@ void TfJOR_BILL_IN::acMakeHandSaleExecute()
     frDetail->Refresh();
 }
 
+void TfJOR_BILL_IN::acCalcPricesExecute()
+{
+    if (!frMaster->hasRows() || frMaster->ID() <= 0)
+        return;
+    double percent = 0;
+    double sum = 0;
+    bool included = false;
+    if (!TfAPPLY_DISCOUNT::Ask(percent, included, sum))
+        return;
+    try {
+        SqlExecValue(QStringLiteral("execute procedure CALC_DOCS(:KIND, :ID, :PERCENT, :INCLUDED, :SUM_VALUE)"),
+                     {0, id64(frMaster->ID()), percent, included ? 1 : 0, sum});
+    } catch (...) {
+        frMaster->showError(QStringLiteral("cantupdatedata"), std::current_exception());
+    }
+    const std::int64_t bill = frMaster->ID();
+    frMaster->Refresh();
+    if (frMaster->qr())
+        frMaster->qr()->locate(QStringLiteral("ID"), {id64(bill)});
+    frDetail->Refresh();
+}
+
+void TfJOR_BILL_IN::frDetailGridCellClick(int column)
+{
+    dataset::Query* bill = frMaster->qr();
+    if (!IsTouch || !bill || !frMaster->hasRows() || !frDetail->hasRows() ||
+        bill->value(QStringLiteral("DOC_STATE")).toInt() != 0)
+        return;
+    TUDBGrid* grid = frDetail->GridDB();
+    const QString field = grid ? grid->fieldNameOfColumn(column).toUpper() : QString();
+    dataset::Query* line = frDetail->qr();
+    if (field == QLatin1String("CNT")) {
+        double count = line->value(QStringLiteral("CNT")).toDouble();
+        if (!TfSHOP_TYPICAL_NUM_PAD::GetCount(count, true))
+            return;
+        const std::int64_t id = frDetail->ID();
+        try {
+            PostLineCount(count);
+        } catch (...) {
+            if (line->state() != dataset::State::Browse)
+                line->cancel();
+            frDetail->showError(QStringLiteral("cantupdatedata"), std::current_exception());
+        }
+        frDetail->Refresh();
+        if (frDetail->qr())
+            frDetail->qr()->locate(QStringLiteral("ID"), {id64(id)});
+        bill->refreshRecord();
+    } else if (field == QLatin1String("IS_EDITED")) {
+        const int edited = line->value(QStringLiteral("IS_EDITED")).toInt();
+        const std::int64_t id = frDetail->ID();
+        try {
+            line->edit();
+            line->setValue(QStringLiteral("IS_EDITED"), edited != 0 ? 0 : 1);
+            line->post();
+            if (fbsql::Transaction* t = frDetail->tru(); t && t->isActive() && frDetail->AutoCommit())
+                t->commit();
+        } catch (...) {
+            if (line->state() != dataset::State::Browse)
+                line->cancel();
+            frDetail->showError(QStringLiteral("cantupdatedata"), std::current_exception());
+        }
+        frDetail->Refresh();
+        if (frDetail->qr())
+            frDetail->qr()->locate(QStringLiteral("ID"), {id64(id)});
+    }
+}
+
+void TfJOR_BILL_IN::PostLineCount(double count)
+{
+    dataset::Query* q = frDetail->qr();
+    const double price = q->value(QStringLiteral("PRICE")).toDouble();
+    const double tax = q->value(QStringLiteral("TAX")).toDouble();
+    const double rowSum = R6(count * price);
+    const double withTax = R6((tax + 100) * rowSum / 100);
+    const double base = R6(count * q->value(QStringLiteral("PRICE_BASE")).toDouble());
+    q->edit();
+    q->setValue(QStringLiteral("CNT"), count);
+    q->setValue(QStringLiteral("ROW_SUM"), rowSum);
+    q->setValue(QStringLiteral("SUM_WITH_TAX"), withTax);
+    q->setValue(QStringLiteral("SUM_BASE"), base);
+    q->setValue(QStringLiteral("SUM_TAX"), withTax - rowSum);
+    q->setValue(QStringLiteral("SUM_DISC"), base - withTax);
+    q->post();
+    if (fbsql::Transaction* t = frDetail->tru(); t && t->isActive() && frDetail->AutoCommit())
+        t->commit();
+}
+
 bool TfJOR_BILL_IN::CanEditCountCell() const
 {
     dataset::Query* bill = frMaster->qr();
@@ -483,21 +599,7 @@ void TfJOR_BILL_IN::FinishCountEdit(int moveBy)
     try {
         if (!cnt)
             throw std::runtime_error("not a number");
-        const double price = q->value(QStringLiteral("PRICE")).toDouble();
-        const double tax = q->value(QStringLiteral("TAX")).toDouble();
-        const double rowSum = R6(*cnt * price);
-        const double withTax = R6((tax + 100) * rowSum / 100);
-        const double base = R6(*cnt * q->value(QStringLiteral("PRICE_BASE")).toDouble());
-        q->edit();
-        q->setValue(QStringLiteral("CNT"), *cnt);
-        q->setValue(QStringLiteral("ROW_SUM"), rowSum);
-        q->setValue(QStringLiteral("SUM_WITH_TAX"), withTax);
-        q->setValue(QStringLiteral("SUM_BASE"), base);
-        q->setValue(QStringLiteral("SUM_TAX"), withTax - rowSum);
-        q->setValue(QStringLiteral("SUM_DISC"), base - withTax);
-        q->post();
-        if (fbsql::Transaction* t = frDetail->tru(); t && t->isActive() && frDetail->AutoCommit())
-            t->commit();
+        PostLineCount(*cnt);
     } catch (const std::exception& e) {
         try {
             if (q->state() != dataset::State::Browse)
@@ -637,6 +739,43 @@ void TfJOR_BILL_IN::acAutoCalcOutPricesExecute()
     }
     AutoCalcOutPrices(0, bill->value(QStringLiteral("DATE_TIME")).toDateTime(), frMaster->ID());
     frDetail->Refresh();
+}
+
+// ---- the price calculation's question ---------------------------------------------
+
+TfAPPLY_DISCOUNT::TfAPPLY_DISCOUNT(QWidget* owner) : TfEditor(owner)
+{
+    setObjectName(QStringLiteral("fAPPLY_DISCOUNT"));
+    setWindowTitle(QStringLiteral("Apply Discount"));
+    resize(420, 130);
+    label(this, "lPercent", QStringLiteral("Increase(+)/Discount(-)  %"), 8, 10, 250);
+    edPercent = new TUDBCalcEdit(this);
+    edPercent->setObjectName(QStringLiteral("edPercent"));
+    edPercent->setGeometry(264, 8, 148, 24);
+    label(this, "lSum", QStringLiteral("Increase(+)/Discount(-)  sum"), 8, 40, 250);
+    edSum = new TUDBCalcEdit(this);
+    edSum->setObjectName(QStringLiteral("edSum"));
+    edSum->setGeometry(264, 38, 148, 24);
+    for (TUDBCalcEdit* e : {edPercent, edSum})
+        e->SetDecimalPlaces(4);
+    chbIncludedPercent = new QCheckBox(QStringLiteral("Percent Included"), this);
+    chbIncludedPercent->setObjectName(QStringLiteral("chbIncludedPercent"));
+    chbIncludedPercent->setGeometry(8, 68, 404, 24);
+    InstallAligner(this);
+    setActiveControl(edPercent);
+}
+
+bool TfAPPLY_DISCOUNT::Ask(double& percent, bool& percentIncluded, double& sum)
+{
+    auto f = std::make_unique<TfAPPLY_DISCOUNT>();
+    f->ensureCreated();
+    if (f->exec() != QDialog::Accepted)
+        return false;
+    // Money values: four decimals.
+    percent = std::round(f->edPercent->value() * 10000) / 10000;
+    sum = std::round(f->edSum->value() * 10000) / 10000;
+    percentIncluded = f->chbIncludedPercent->isChecked();
+    return true;
 }
 
 // ---- the header editor --------------------------------------------------------------
