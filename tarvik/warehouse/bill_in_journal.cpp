@@ -791,7 +791,7 @@ TfJOR_BILL_IN_EDITOR::TfJOR_BILL_IN_EDITOR(QWidget* owner) : TfEditor(owner)
 {
     setObjectName(QStringLiteral("fJOR_BILL_IN_EDITOR"));
     setWindowTitle(QStringLiteral("Incoming bill"));
-    resize(620, 400);
+    resize(620, 440);
     label(this, "lNum", QStringLiteral("Number"), 8, 8, 140);
     control<TUDBEdit>(this, "edNum", "NUM", QRect(8, 26, 140, 24))->setEnabled(false);
     label(this, "lNumEx", QStringLiteral("Supplier number"), 156, 8, 150);
@@ -840,6 +840,15 @@ TfJOR_BILL_IN_EDITOR::TfJOR_BILL_IN_EDITOR(QWidget* owner) : TfEditor(owner)
     control<TUDBCheckBox>(this, "chbIS_RETURN", "IS_RETURN", QRect(476, 248, 136, 24))->setText(QStringLiteral("Return"));
     label(this, "lDescr", QStringLiteral("Description"), 8, 248, 300);
     control<TUDBEdit>(this, "edDescr", "DESCR", QRect(8, 266, 458, 24));
+    label(this, "lAF1_ID", QStringLiteral("Additional Feature 1"), 8, 344, 604);
+    auto* feature = new uLookup::TUDBButtonEdit(this);
+    feature->setObjectName(QStringLiteral("edAF1_ID"));
+    feature->setDataField(QStringLiteral("AF1_ID"));
+    feature->setLookupKind(lkAddFeat);
+    feature->AF_MARK = QStringLiteral("JOR_DOC");
+    feature->AF_SUB_MARK = QStringLiteral("AF1");
+    feature->setGeometry(8, 362, 604, 24);
+    edAF1_ID = feature;
     label(this, "lSum", QStringLiteral("Sum"), 8, 296, 150);
     control<TUDBCalcEdit>(this, "edSum", "DOC_SUM", QRect(8, 314, 150, 24))->SetReadOnly(true);
     label(this, "lSUM_TAX", QStringLiteral("Tax sum"), 166, 296, 150);
@@ -876,6 +885,8 @@ void TfJOR_BILL_IN_EDITOR::setField(const char* name, const QVariant& v)
 void TfJOR_BILL_IN_EDITOR::FormShow()
 {
     TfEditor::FormShow();
+    // The feature's edit is bound here: the editor binds only controls with a data-source property.
+    static_cast<uLookup::TUDBButtonEdit*>(edAF1_ID)->setDataSource(DataSource());
     if (dataset::Query* q = DataSource()) {
         QSignalBlocker block(edContragentType);
         edContragentType->setCurrentIndex(qBound(0, q->value(QStringLiteral("CONTRAGENT_TYPE_ID")).toInt(), 1));
@@ -951,25 +962,107 @@ void TfJOR_BILL_IN_EDITOR::LoadAdditionalOrgs()
 TfJOR_BILL_IN_FILTER_EDITOR::TfJOR_BILL_IN_FILTER_EDITOR(QWidget* owner) : TfBASE_STATE_FILTER_EDITOR(owner)
 {
     setObjectName(QStringLiteral("fJOR_BILL_IN_FILTER_EDITOR"));
-    label(this, "lPAY_TYPE", QStringLiteral("Pay State"), 8, 124, 120);
-    cbPAY_TYPE = new TUComboBoxEx(this);
-    cbPAY_TYPE->setObjectName(QStringLiteral("cbPAY_TYPE"));
-    cbPAY_TYPE->setGeometry(130, 120, 226, 24);
-    cbPAY_TYPE->addItems({QStringLiteral("All->null"), QStringLiteral("NO Payed->0"), QStringLiteral("Half Payed->1"),
-                          QStringLiteral("All Payed->2")});
-    cbPAY_TYPE->Loaded();
-    cbPAY_TYPE->setCurrentIndex(0);
-    resize(width(), qMax(height(), 200));
+    auto combo = [this](const char* name, const QStringList& items, int y) {
+        auto* c = new TUComboBoxEx(this);
+        c->setObjectName(QLatin1String(name));
+        c->setGeometry(160, y, 238, 24);
+        c->addItems(items);
+        c->Loaded();
+        c->setCurrentIndex(0);
+        return c;
+    };
+    auto edit = [this](const char* name, int y) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(name));
+        e->setGeometry(160, y, 238, 24);
+        return e;
+    };
+    label(this, "lPAY_TYPE", QStringLiteral("Pay State"), 8, 124, 150);
+    cbPAY_TYPE = combo("cbPAY_TYPE",
+                       {QStringLiteral("All->null"), QStringLiteral("NO Payed->0"), QStringLiteral("Half Payed->1"),
+                        QStringLiteral("All Payed->2")},
+                       120);
+    label(this, "lNUM", QStringLiteral("Number"), 8, 154, 150);
+    edit("edNUM", 150);
+    label(this, "lSUPPLIER_NUM", QStringLiteral("Supplier number"), 8, 184, 150);
+    edit("edSUPPLIER_NUM", 180);
+    label(this, "lSUBDIVISION_ID", QStringLiteral("Stock"), 8, 214, 150);
+    lookupFilter(
+        this, "edSUBDIVISION_ID", QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
+        [] { return NewDicSubdivision(); }, QRect(160, 210, 238, 24));
+    label(this, "lIS_TAX_IN", QStringLiteral("Tax In"), 8, 244, 150);
+    edIS_TAX_IN = combo("edIS_TAX_IN",
+                        {QStringLiteral("All->null"), QStringLiteral("Without->0"), QStringLiteral("With->1")}, 240);
+    label(this, "lCENTER_RESPONSIBLE_ID", QStringLiteral("Center Responsible"), 8, 274, 150);
+    lookupFilter(
+        this, "edCENTER_RESPONSIBLE_ID", QStringLiteral("DIC_ORG"), QStringLiteral("NAME"), [] { return NewDicOrg(); },
+        QRect(160, 270, 238, 24));
+    label(this, "lRECV_EMPLOYEE_ID", QStringLiteral("Received by"), 8, 304, 150);
+    lookupFilter(
+        this, "edRECV_EMPLOYEE_ID", QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"),
+        [] { return NewDicEmployee(); }, QRect(160, 300, 238, 24));
+    label(this, "lPOSTPONEMENT", QStringLiteral("Grace Period"), 8, 334, 150);
+    edPOSTPONEMENT = NewFilterDateEdit(this, QStringLiteral("edPOSTPONEMENT"), 238);
+    edPOSTPONEMENT->move(160, 330);
+    label(this, "lIS_RETURN", QStringLiteral("Return"), 8, 364, 150);
+    edIS_RETURN = combo(
+        "edIS_RETURN", {QStringLiteral("All->null"), QStringLiteral("NotReturn->0"), QStringLiteral("Return->1")}, 360);
+    label(this, "lAF1_ID", QStringLiteral("Additional Feature 1"), 8, 394, 150);
+    auto* feature = new uLookup::TUButtonEdit(this);
+    feature->setObjectName(QStringLiteral("edAF1_ID"));
+    feature->LookupKind = lkAddFeat;
+    feature->AF_MARK = QStringLiteral("JOR_DOC");
+    feature->AF_SUB_MARK = QStringLiteral("AF1_ID");
+    feature->setLookupTable(QStringLiteral("DIC_ADDITIONAL_FEATURES"));
+    feature->setLookupField(QStringLiteral("VAL"));
+    feature->LookupKeyField = QStringLiteral("ID");
+    feature->setGeometry(160, 390, 238, 24);
+    label(this, "lCONTRAGENT_TYPE", QStringLiteral("Contragent"), 8, 424, 150);
+    edCONTRAGENT_TYPE =
+        combo("edCONTRAGENT_TYPE",
+              {QStringLiteral("All->null"), QStringLiteral("Organization->0"), QStringLiteral("Employee->1")}, 420);
+    label(this, "lORG_ID", QStringLiteral("Organization"), 8, 454, 150);
+    edORG_ID = lookupFilter(
+        this, "edORG_ID", QStringLiteral("DIC_ORG"), QStringLiteral("NAME"), [] { return NewDicOrg(); },
+        QRect(160, 450, 238, 24));
+    label(this, "lEMPLOYEE_ID", QStringLiteral("Employee"), 8, 454, 150)->hide();
+    edEMPLOYEE_ID = lookupFilter(
+        this, "edEMPLOYEE_ID", QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"),
+        [] { return NewDicEmployee(); }, QRect(160, 450, 238, 24));
+    connect(edCONTRAGENT_TYPE, &QComboBox::currentIndexChanged, this, [this] { edCONTRAGENT_TYPEChange(); });
+    resize(width(), qMax(height(), 520));
+    edCONTRAGENT_TYPEChange();
 }
 
 void TfJOR_BILL_IN_FILTER_EDITOR::FormCreate()
 {
     TfBASE_STATE_FILTER_EDITOR::FormCreate();
     // The translated items carry their values again.
-    if (cbPAY_TYPE->count() > 0 && cbPAY_TYPE->itemText(0).contains(QLatin1String("->"))) {
-        cbPAY_TYPE->ParseValues();
-        cbPAY_TYPE->setCurrentIndex(0);
+    for (TUComboBoxEx* c : {cbPAY_TYPE, edIS_TAX_IN, edIS_RETURN, edCONTRAGENT_TYPE})
+        if (c->count() > 0 && c->itemText(0).contains(QLatin1String("->"))) {
+            c->ParseValues();
+            c->setCurrentIndex(0);
+        }
+    edCONTRAGENT_TYPEChange();
+}
+
+void TfJOR_BILL_IN_FILTER_EDITOR::edCONTRAGENT_TYPEChange()
+{
+    const QVariant v = edCONTRAGENT_TYPE->Value();
+    const bool org = isSet(v) && v.toInt() == 0;
+    const bool employee = isSet(v) && v.toInt() == 1;
+    for (auto [edit, on] : {std::pair{edORG_ID, org}, std::pair{edEMPLOYEE_ID, employee}}) {
+        if (!on)
+            if (auto* b = qobject_cast<uLookup::TUButtonEdit*>(edit))
+                b->SetValue(QVariant());
+        edit->setEnabled(on);
     }
+    edORG_ID->setVisible(!employee);
+    edEMPLOYEE_ID->setVisible(employee);
+    if (QWidget* l = findChild<QWidget*>(QStringLiteral("lORG_ID")))
+        l->setVisible(!employee);
+    if (QWidget* l = findChild<QWidget*>(QStringLiteral("lEMPLOYEE_ID")))
+        l->setVisible(employee);
 }
 
 void TfJOR_BILL_IN_FILTER_EDITOR::GetFilterForForm(QObject* component, QString& resultString)
@@ -979,6 +1072,28 @@ void TfJOR_BILL_IN_FILTER_EDITOR::GetFilterForForm(QObject* component, QString& 
         // The marker the journal's stored select reads; only the three states pass.
         if (isSet(v) && QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")}.contains(v.toString()))
             resultString = QStringLiteral("[PAY_TYPE = ") + v.toString() + QStringLiteral("] ") + resultString;
+        return;
+    }
+    // The counterparty's type and id stand in the bill's columns of their own names.
+    if (component == edCONTRAGENT_TYPE) {
+        const QVariant v = edCONTRAGENT_TYPE->Value();
+        if (isSet(v))
+            resultString += QStringLiteral("CONTRAGENT_TYPE_ID = %1 AND ").arg(v.toInt());
+        return;
+    }
+    if (component == edORG_ID || component == edEMPLOYEE_ID) {
+        const QVariant v = static_cast<uLookup::TUButtonEdit*>(component)->Value();
+        bool numeric = false;
+        const qlonglong who = v.toLongLong(&numeric);
+        if (isSet(v) && numeric && component->property("enabled").toBool())
+            resultString += QStringLiteral("CONTRAGENT_ID = %1 AND ").arg(who);
+        return;
+    }
+    // The due date is a date: the bills due that day.
+    if (component == edPOSTPONEMENT) {
+        const QVariant v = FilterDateValue(static_cast<TUDateTimeEditor*>(edPOSTPONEMENT));
+        if (isSet(v) && v.toDate().isValid())
+            resultString += QStringLiteral("POSTPONEMENT = '%1' AND ").arg(v.toDate().toString(QStringLiteral("yyyy-MM-dd")));
         return;
     }
     TfBASE_STATE_FILTER_EDITOR::GetFilterForForm(component, resultString);

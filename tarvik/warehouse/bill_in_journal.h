@@ -144,6 +144,8 @@ public:
     TUDBDateTimeEditor* edDateTime = nullptr;
     TUDBDateTimeEditor* edPOSTPONEMENT = nullptr;
     QComboBox* cbOrgAdd = nullptr;
+    // The bill's additional feature.
+    QWidget* edAF1_ID = nullptr;
 
     void FormShow() override;
     // The counterparty type changed (by the user: the counterparty is cleared).
@@ -165,8 +167,16 @@ class TfJOR_BILL_IN_FILTER_EDITOR : public TfBASE_STATE_FILTER_EDITOR {
 public:
     explicit TfJOR_BILL_IN_FILTER_EDITOR(QWidget* owner = nullptr);
     TUComboBoxEx* cbPAY_TYPE = nullptr;
+    TUComboBoxEx* edIS_TAX_IN = nullptr;
+    TUComboBoxEx* edIS_RETURN = nullptr;
+    TUComboBoxEx* edCONTRAGENT_TYPE = nullptr;
+    QWidget* edORG_ID = nullptr;
+    QWidget* edEMPLOYEE_ID = nullptr;
+    QWidget* edPOSTPONEMENT = nullptr;
     void FormCreate() override;
     void GetFilterForForm(QObject* component, QString& resultString) override;
+    // "Organization" enables the organisation lookup, "Employee" the employee one, "All" neither.
+    void edCONTRAGENT_TYPEChange();
 };
 
 void RegisterWarehouseForms();

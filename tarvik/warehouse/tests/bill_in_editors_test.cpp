@@ -6,6 +6,8 @@
 #include "tarvik/warehouse/goods_line_editors.h"
 #include "tarvik/controls/UDBGrid.h"
 #include "tarvik/forms/uInputDate.h"
+#include "tarvik/forms/UfJorEx.h"
+#include "tarvik/forms/uLookupEdit.h"
 #include "tarvik/warehouse/tests/bill_in_fixture.h"
 #include "tarvik/shop/shop_currency_edit.h"
 #include "tarvik/shop/uSHOP_TYPICAL_NUM_PAD.h"
@@ -961,4 +963,66 @@ TEST_F(BillInJournal, OnATouchWorkstationTheCountIsAskedOnTheNumberPadAndTheChec
     click("IS_EDITED");
     EXPECT_FALSE(opened);
     EXPECT_EQ(other(stored, {id(8786)}).toString(), QStringLiteral("3.0000 30.0000 36.0000 0"));
+}
+
+TEST_F(BillInJournal, TheFilterListsTheBillsOfEveryChosenFieldAndTheHeaderShowsTheAdditionalFeature)
+{
+    run(QStringLiteral("insert into DIC_ADDITIONAL_FEATURES_GRP (ID, NAME, MARK) values (8701, 'Bills', 'JOR_DOC')"));
+    run(QStringLiteral("insert into DIC_ADDITIONAL_FEATURES (ID, GRP_ID, VAL) values (8701, 8701, 'Fresh produce')"));
+    run(QStringLiteral("insert into DIC_EMPLOYEE (ID, CODE_NAME) values (8701, 'Olena Storekeeper')"));
+    for (qlonglong bill : {8771, 8772, 8773, 8774, 8775})
+        makeBill(bill, {{5601, 1, 10}});
+    run(QStringLiteral("update JOR_BILL_IN set AF1_ID = 8701, SUPPLIER_NUM = 'S-1', POSTPONEMENT = '2026-03-15', "
+                       "RECV_EMPLOYEE_ID = 8701 where ID in (8771, 8772, 8773, 8774)"));
+    run(QStringLiteral("update JOR_BILL_IN set IS_TAX_IN = 0 where ID = 8772"));
+    run(QStringLiteral("update JOR_BILL_IN set POSTPONEMENT = '2026-03-16' where ID = 8773"));
+    run(QStringLiteral("update JOR_BILL_IN set IS_RETURN = 1 where ID = 8774"));
+    TfJOR_BILL_IN_FILTER_EDITOR filter;
+    filter.ensureCreated();
+    auto* num = filter.findChild<QLineEdit*>(QStringLiteral("edSUPPLIER_NUM"));
+    auto* feature = filter.findChild<uLookup::TUButtonEdit*>(QStringLiteral("edAF1_ID"));
+    auto* receiver = filter.findChild<uLookup::TUButtonEdit*>(QStringLiteral("edRECV_EMPLOYEE_ID"));
+    ASSERT_TRUE(num && feature && receiver);
+    num->setText(QStringLiteral("S-1"));
+    feature->SetValue(id(8701));
+    receiver->SetValue(id(8701));
+    filter.edIS_TAX_IN->SetValue(1);
+    filter.edIS_RETURN->SetValue(0);
+    SetFilterDateValue(static_cast<TUDateTimeEditor*>(filter.edPOSTPONEMENT), QDate(2026, 3, 15));
+    filter.edCONTRAGENT_TYPE->SetValue(0);
+    static_cast<uLookup::TUButtonEdit*>(filter.edORG_ID)->SetValue(id(8701));
+    auto listed = [&] {
+        const QString text = filter.GetFilter();
+        TParams rows;
+        DBSelectColumn(*m_other, QStringLiteral("select R_ID from Z$JOR_BILL_IN_S(8701, ?) where R_ID between 8771 and 8775"),
+                       {text}, rows);
+        QStringList ids;
+        for (const QVariant& r : rows)
+            ids << r.toString();
+        return ids.join(u' ') + QStringLiteral(" | ") + text;
+    };
+    EXPECT_EQ(listed().section(QStringLiteral(" | "), 0, 0), QStringLiteral("8771"));
+    // An employee counterparty: the organisation is cleared and no bill of an organisation is left.
+    filter.edCONTRAGENT_TYPE->SetValue(1);
+    EXPECT_FALSE(filter.edORG_ID->isEnabled());
+    EXPECT_TRUE(filter.edEMPLOYEE_ID->isEnabled());
+    EXPECT_TRUE(static_cast<uLookup::TUButtonEdit*>(filter.edORG_ID)->Value().isNull());
+    EXPECT_EQ(listed().section(QStringLiteral(" | "), 0, 0), QString());
+    shot(&filter, QStringLiteral("fJOR_BILL_IN_FILTER_EDITOR.png"));
+
+    // The header editor shows the bill's feature.
+    TfJOR_BILL_IN* f = openOn(8771);
+    QString shown;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* ed = qobject_cast<TfJOR_BILL_IN_EDITOR*>(w);
+        ASSERT_TRUE(ed);
+        auto* edit = qobject_cast<QLineEdit*>(ed->edAF1_ID);
+        shown = edit ? edit->text() : ed->edAF1_ID->findChild<QLineEdit*>()->text();
+        shot(ed, QStringLiteral("fJOR_BILL_IN_EDITOR.png"));
+        ed->reject();
+    });
+    f->frMaster->ExecuteGridAction(eacEdit);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(shown, QStringLiteral("Fresh produce"));
 }
