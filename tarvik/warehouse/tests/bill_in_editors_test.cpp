@@ -1026,3 +1026,39 @@ TEST_F(BillInJournal, TheFilterListsTheBillsOfEveryChosenFieldAndTheHeaderShowsT
     EXPECT_TRUE(script.done());
     EXPECT_EQ(shown, QStringLiteral("Fresh produce"));
 }
+
+TEST_F(BillInJournal, TheLineEditorsCountTakesAPastedNegativeNumberWithoutItsSignAndNoText)
+{
+    makeBill(8776, {{5601, 3, 12}});
+    TfJOR_BILL_IN* f = openOn(8776);
+    QStringList counts;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* ed = qobject_cast<TfJOR_BILL_IN_DET_EDITOR*>(w);
+        ASSERT_TRUE(ed);
+        const struct {
+            const char* clipboard;
+            const char* shown;
+        } cases[] = {{"-4", "4"}, {"-2,5", "2.5"}, {"six", ""}, {"7", "7"}};
+        for (const auto& c : cases) {
+            ed->edCnt->setFocus();
+            ed->edCnt->selectAll();
+            QTest::keyClick(ed->edCnt, Qt::Key_Delete);
+            QApplication::clipboard()->setText(QLatin1String(c.clipboard));
+            QTest::keyClick(ed->edCnt, Qt::Key_V, Qt::ControlModifier);
+            counts << ed->edCnt->text().remove(u' ');
+            EXPECT_EQ(ed->edCnt->text().remove(u' ').section(u'.', 0, 0),
+                      QString::fromLatin1(c.shown).section(u'.', 0, 0))
+                << c.clipboard;
+        }
+        // The last count stands, with the sums of a count of 7.
+        QTest::mouseClick(ed->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton);
+    });
+    EXPECT_TRUE(f->frDetail->ExecuteGridAction(eacEdit));
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(counts.value(0), QStringLiteral("4"));
+    EXPECT_EQ(counts.value(1), QStringLiteral("2.5"));
+    EXPECT_EQ(counts.value(2), QString());
+    EXPECT_EQ(other(QStringLiteral("select CNT || ' ' || SUM_WITH_TAX from JOR_BILL_IN_DT where HD_ID = 8776")).toString(),
+              QStringLiteral("7.0000 84.0000"));
+}
