@@ -34,6 +34,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
 
 #include <cmath>
 #include <optional>
@@ -71,6 +74,41 @@ std::optional<double> typedCount(QString text)
     return v;
 }
 
+// The pictures of the two scan modes: a barcode under a magnifier (find the goods among the
+// lines) and a barcode with a plus (add one more).
+QPixmap ScanModePicture(TScanMode mode)
+{
+    QPixmap pm(200, 200);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor green(0x22, 0xaa, 0x66);
+    p.setPen(QPen(green, 4));
+    p.setBrush(QColor(0xee, 0xff, 0xee, 230));
+    p.drawRoundedRect(QRectF(3, 3, 194, 194), 18, 18);
+    // The barcode.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x22, 0x33, 0x33));
+    static const int bars[] = {3, 1, 2, 1, 1, 3, 1, 2, 2, 1, 3, 1, 1, 2, 1, 3};
+    int x = 34;
+    for (int i = 0; i < int(std::size(bars)); ++i) {
+        if (i % 2 == 0)
+            p.drawRect(x, 36, bars[i] * 3, 84);
+        x += bars[i] * 3 + 2;
+    }
+    p.setBrush(green);
+    if (mode == TScanMode::smPosition) {
+        p.setPen(QPen(green, 9, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(108, 112), 32, 32);
+        p.drawLine(QPointF(131, 135), QPointF(164, 168));
+    } else {
+        p.drawRect(86, 146, 60, 16);
+        p.drawRect(108, 124, 16, 60);
+    }
+    return pm;
+}
+
 } // namespace
 
 // ---- scanning into a goods journal --------------------------------------------------
@@ -97,14 +135,15 @@ void TfJOR_GOODS_OPERATIONS_BASE::FormCreate()
     pScanner->setObjectName(QStringLiteral("pScanner"));
     pScanner->resize(200, 200);
     pScanner->hide();
-    imgScanModePosition = new QLabel(QStringLiteral("F9"), pScanner);
+    imgScanModePosition = new QLabel(pScanner);
     imgScanModePosition->setObjectName(QStringLiteral("imgScanModePosition"));
-    imgScanModeIncement = new QLabel(QStringLiteral("F10 +1"), pScanner);
+    imgScanModePosition->setPixmap(ScanModePicture(TScanMode::smPosition));
+    imgScanModeIncement = new QLabel(pScanner);
     imgScanModeIncement->setObjectName(QStringLiteral("imgScanModeIncement"));
+    imgScanModeIncement->setPixmap(ScanModePicture(TScanMode::smIncrement));
     for (QLabel* l : {imgScanModePosition, imgScanModeIncement}) {
         l->setGeometry(0, 0, 200, 200);
         l->setAlignment(Qt::AlignCenter);
-        l->setStyleSheet(QStringLiteral("font-size: 40px; color: #2a6; border: 3px solid #2a6; background: #efe;"));
     }
     FScanMode = TScanMode::smOff;
 }
@@ -130,6 +169,9 @@ void TfJOR_GOODS_OPERATIONS_BASE::SetScanMode(QAction* sender)
     }
     imgScanModePosition->setVisible(FScanMode == TScanMode::smPosition);
     imgScanModeIncement->setVisible(FScanMode == TScanMode::smIncrement);
+    // A picker's OK is not the default button while scanning: Enter scans.
+    if (btOk)
+        btOk->setDefault(!scanning);
     // Key preview: every character typed on the form reaches the buffer.
     if (scanning)
         qApp->installEventFilter(this);
@@ -140,6 +182,17 @@ void TfJOR_GOODS_OPERATIONS_BASE::SetScanMode(QAction* sender)
 
 void TfJOR_GOODS_OPERATIONS_BASE::ScanModeChanged() {}
 
+void TfJOR_GOODS_OPERATIONS_BASE::done(int r)
+{
+    if (r == QDialog::Accepted && FScanMode != TScanMode::smOff)
+        return;
+    if (FScanMode != TScanMode::smOff) {
+        FScanMode = TScanMode::smOff;
+        qApp->removeEventFilter(this);
+    }
+    TfJorDSDetailEx::done(r);
+}
+
 bool TfJOR_GOODS_OPERATIONS_BASE::eventFilter(QObject* watched, QEvent* event)
 {
     if (FScanMode != TScanMode::smOff && event->type() == QEvent::KeyPress) {
@@ -148,7 +201,10 @@ bool TfJOR_GOODS_OPERATIONS_BASE::eventFilter(QObject* watched, QEvent* event)
         const bool again = event == m_lastKey && w && m_lastKeyTarget && w->isAncestorOf(m_lastKeyTarget);
         m_lastKey = event;
         m_lastKeyTarget = w;
-        if (!again && w && (w == this || isAncestorOf(w)) && !QApplication::activeModalWidget()) {
+        // Another window over the journal takes its keys; the journal opened as a picker
+        // is itself the modal window.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!again && w && (w == this || isAncestorOf(w)) && (!modal || modal == this)) {
             auto* k = static_cast<QKeyEvent*>(event);
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
                 acScanExecute->trigger();

@@ -51,6 +51,8 @@ protected:
     virtual bool CanScanGoods(double count, std::int64_t goodsId);
     virtual std::int64_t GetScannedGoodsID(const QString& barcode, double& count);
     virtual void ScanModeChanged();
+    // Opened as a picker, the journal is not closed by OK or Enter while scanning.
+    void done(int r) override;
     bool LocateGoodsLine(bool reportMissing, std::int64_t goodsId);
     void IncrementScannedGoods(double count, std::int64_t goodsId);
     bool eventFilter(QObject* watched, QEvent* event) override;

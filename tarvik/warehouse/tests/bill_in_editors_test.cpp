@@ -1062,3 +1062,44 @@ TEST_F(BillInJournal, TheLineEditorsCountTakesAPastedNegativeNumberWithoutItsSig
     EXPECT_EQ(other(QStringLiteral("select CNT || ' ' || SUM_WITH_TAX from JOR_BILL_IN_DT where HD_ID = 8776")).toString(),
               QStringLiteral("7.0000 84.0000"));
 }
+
+TEST_F(BillInJournal, AsAPickerTheJournalScansOnEnterWhileScanningAndIsClosedByOkOnlyAfter)
+{
+    makeBill(8777, {});
+    TfJOR_BILL_IN picker;
+    picker.ensureCreated();
+    picker.dtFROM_DATE_TIME->SetValue(QDate(2026, 1, 1));
+    picker.dtTO_DATE_TIME->SetValue(QDate(2026, 12, 31));
+    bool openAfterScans = false;
+    bool defaultWhileScanning = true;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        ASSERT_EQ(w, &picker);
+        ASSERT_TRUE(picker.frMaster->qr()->locate(QStringLiteral("ID"), {id(8777)}));
+        picker.acScanModeIncrement->trigger();
+        ASSERT_EQ(picker.ScanMode(), TScanMode::smIncrement);
+        EXPECT_TRUE(picker.imgScanModeIncement->isVisible());
+        EXPECT_FALSE(picker.imgScanModePosition->isVisible());
+        shot(&picker, QStringLiteral("fJOR_BILL_IN_picker_scanning.png"));
+        defaultWhileScanning = picker.btOk->isDefault();
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClicks(picker.frMaster, QStringLiteral("4820000000011"));
+            QTest::keyClick(picker.frMaster, Qt::Key_Return);
+        }
+        // Neither Enter nor OK closes the picker while scanning.
+        picker.btOk->click();
+        QTest::qWait(10);
+        openAfterScans = picker.isVisible();
+        picker.acScanModeIncrement->trigger();
+        ASSERT_EQ(picker.ScanMode(), TScanMode::smOff);
+        EXPECT_TRUE(picker.btOk->isDefault());
+        picker.btOk->click();
+    });
+    const QVariant picked = GetRecordExOn(picker, id(8777), nullptr, QString(), false, nullptr, false);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(openAfterScans);
+    EXPECT_FALSE(defaultWhileScanning);
+    EXPECT_EQ(picked.toLongLong(), 8777);
+    EXPECT_EQ(other(QStringLiteral("select count(*) || ' ' || sum(CNT) from JOR_BILL_IN_DT where HD_ID = 8777")).toString(),
+              QStringLiteral("1 2.0000"));
+}
