@@ -8,6 +8,7 @@
 #include "tarvik/catalogues/input_dialogs.h"
 #include "tarvik/catalogues/money_journals.h"
 #include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/align.h"
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/UDBGrid.h"
 #include "tarvik/controls/db_memo.h"
@@ -21,16 +22,21 @@
 #include "tarvik/warehouse/exchange_1c.h"
 #include "tarvik/warehouse/follow_up_documents.h"
 #include "tarvik/warehouse/goods_line_editors.h"
+#include "tarvik/shop/uSHOP_TYPICAL_NUM_PAD.h"
 
 #include "common/fbsql/transaction.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
 
 #include <cmath>
 #include <optional>
@@ -68,6 +74,41 @@ std::optional<double> typedCount(QString text)
     return v;
 }
 
+// The pictures of the two scan modes: a barcode under a magnifier (find the goods among the
+// lines) and a barcode with a plus (add one more).
+QPixmap ScanModePicture(TScanMode mode)
+{
+    QPixmap pm(200, 200);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor green(0x22, 0xaa, 0x66);
+    p.setPen(QPen(green, 4));
+    p.setBrush(QColor(0xee, 0xff, 0xee, 230));
+    p.drawRoundedRect(QRectF(3, 3, 194, 194), 18, 18);
+    // The barcode.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x22, 0x33, 0x33));
+    static const int bars[] = {3, 1, 2, 1, 1, 3, 1, 2, 2, 1, 3, 1, 1, 2, 1, 3};
+    int x = 34;
+    for (int i = 0; i < int(std::size(bars)); ++i) {
+        if (i % 2 == 0)
+            p.drawRect(x, 36, bars[i] * 3, 84);
+        x += bars[i] * 3 + 2;
+    }
+    p.setBrush(green);
+    if (mode == TScanMode::smPosition) {
+        p.setPen(QPen(green, 9, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(108, 112), 32, 32);
+        p.drawLine(QPointF(131, 135), QPointF(164, 168));
+    } else {
+        p.drawRect(86, 146, 60, 16);
+        p.drawRect(108, 124, 16, 60);
+    }
+    return pm;
+}
+
 } // namespace
 
 // ---- scanning into a goods journal --------------------------------------------------
@@ -94,14 +135,15 @@ void TfJOR_GOODS_OPERATIONS_BASE::FormCreate()
     pScanner->setObjectName(QStringLiteral("pScanner"));
     pScanner->resize(200, 200);
     pScanner->hide();
-    imgScanModePosition = new QLabel(QStringLiteral("F9"), pScanner);
+    imgScanModePosition = new QLabel(pScanner);
     imgScanModePosition->setObjectName(QStringLiteral("imgScanModePosition"));
-    imgScanModeIncement = new QLabel(QStringLiteral("F10 +1"), pScanner);
+    imgScanModePosition->setPixmap(ScanModePicture(TScanMode::smPosition));
+    imgScanModeIncement = new QLabel(pScanner);
     imgScanModeIncement->setObjectName(QStringLiteral("imgScanModeIncement"));
+    imgScanModeIncement->setPixmap(ScanModePicture(TScanMode::smIncrement));
     for (QLabel* l : {imgScanModePosition, imgScanModeIncement}) {
         l->setGeometry(0, 0, 200, 200);
         l->setAlignment(Qt::AlignCenter);
-        l->setStyleSheet(QStringLiteral("font-size: 40px; color: #2a6; border: 3px solid #2a6; background: #efe;"));
     }
     FScanMode = TScanMode::smOff;
 }
@@ -127,6 +169,9 @@ void TfJOR_GOODS_OPERATIONS_BASE::SetScanMode(QAction* sender)
     }
     imgScanModePosition->setVisible(FScanMode == TScanMode::smPosition);
     imgScanModeIncement->setVisible(FScanMode == TScanMode::smIncrement);
+    // A picker's OK is not the default button while scanning: Enter scans.
+    if (btOk)
+        btOk->setDefault(!scanning);
     // Key preview: every character typed on the form reaches the buffer.
     if (scanning)
         qApp->installEventFilter(this);
@@ -137,6 +182,17 @@ void TfJOR_GOODS_OPERATIONS_BASE::SetScanMode(QAction* sender)
 
 void TfJOR_GOODS_OPERATIONS_BASE::ScanModeChanged() {}
 
+void TfJOR_GOODS_OPERATIONS_BASE::done(int r)
+{
+    if (r == QDialog::Accepted && FScanMode != TScanMode::smOff)
+        return;
+    if (FScanMode != TScanMode::smOff) {
+        FScanMode = TScanMode::smOff;
+        qApp->removeEventFilter(this);
+    }
+    TfJorDSDetailEx::done(r);
+}
+
 bool TfJOR_GOODS_OPERATIONS_BASE::eventFilter(QObject* watched, QEvent* event)
 {
     if (FScanMode != TScanMode::smOff && event->type() == QEvent::KeyPress) {
@@ -145,7 +201,10 @@ bool TfJOR_GOODS_OPERATIONS_BASE::eventFilter(QObject* watched, QEvent* event)
         const bool again = event == m_lastKey && w && m_lastKeyTarget && w->isAncestorOf(m_lastKeyTarget);
         m_lastKey = event;
         m_lastKeyTarget = w;
-        if (!again && w && (w == this || isAncestorOf(w)) && !QApplication::activeModalWidget()) {
+        // Another window over the journal takes its keys; the journal opened as a picker
+        // is itself the modal window.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!again && w && (w == this || isAncestorOf(w)) && (!modal || modal == this)) {
             auto* k = static_cast<QKeyEvent*>(event);
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
                 acScanExecute->trigger();
@@ -293,6 +352,9 @@ TfJOR_BILL_IN::TfJOR_BILL_IN(QWidget* owner) : TfJOR_GOODS_OPERATIONS_BASE(owner
     acMakeHandSale->setText(QStringLiteral("Manual discount"));
     acMakeHandSale->setProperty("Category", QStringLiteral("Doc"));
     connect(acMakeHandSale, &QAction::triggered, this, [this] { acMakeHandSaleExecute(); });
+    acCalcPrices = addFormAction(QStringLiteral("acCalcPrices"));
+    acCalcPrices->setText(QStringLiteral("Calculate prices"));
+    connect(acCalcPrices, &QAction::triggered, this, [this] { acCalcPricesExecute(); });
     acImportBillInFrom1C = addFormAction(QStringLiteral("acImportBillInFrom1C"));
     acImportBillInFrom1C->setText(QStringLiteral("Import from 1C"));
     connect(acImportBillInFrom1C, &QAction::triggered, this, [this] {
@@ -340,6 +402,7 @@ void TfJOR_BILL_IN::FormCreate()
     frMaster->pm->insertAction(before, acDocsReupAllByDoc);
     frMaster->pm->insertSeparator(before);
     frMaster->pm->insertAction(before, acAutoCalcOutPrices);
+    frMaster->pm->insertAction(before, acCalcPrices);
     frMaster->pm->insertSeparator(before);
     // Kept by the form, so that its caption is translated with the form's texts.
     auto* miPay = new QMenu(QStringLiteral("Pay"), this);
@@ -367,6 +430,28 @@ void TfJOR_BILL_IN::FormCreate()
         SqlExecValue(QStringLiteral("execute procedure COPY_BILL_IN_DT(:OLD_ID, :NEW_ID)"),
                      {id64(from), q.value(QStringLiteral("ID"))}, frMaster->tru());
     };
+    // A pay-state folder puts the journal's pay-state marker in front of the filter, a
+    // due-date folder its date; neither applies its own stored condition.
+    frTree->OnGetGrpFilter = [](QObject*, dataset::Query& q, QString& result, bool& allowOwn) {
+        const QString name = q.value(QStringLiteral("PARAM_NAME")).toString().trimmed().toUpper();
+        const QVariant value = q.value(QStringLiteral("PARAM_VALUE"));
+        if (name == QLatin1String("PAY_TYPE")) {
+            allowOwn = false;
+            const QString v = value.toString().trimmed();
+            if (v == QLatin1String("0") || v == QLatin1String("1") || v == QLatin1String("2"))
+                result = QStringLiteral("[PAY_TYPE = ") + v + QStringLiteral("] ") + result;
+        } else if (name == QLatin1String("POSTPONEMENT")) {
+            allowOwn = false;
+            // Only a date goes into the condition, written by us.
+            QDate d = value.typeId() == QMetaType::QString
+                          ? QDate::fromString(value.toString().trimmed().left(10), Qt::ISODate)
+                          : value.toDate();
+            if (d.isValid())
+                result = QStringLiteral("POSTPONEMENT = '") + d.toString(QStringLiteral("yyyy-MM-dd")) +
+                         QStringLiteral("' AND ") + result;
+        }
+    };
+    frDetail->GridCellClick = [this](int column) { frDetailGridCellClick(column); };
     // The count of a line is typed into its cell.
     IsTouch = WsOption(QStringLiteral("SHOP_SCREEN_TYPE")).toInt() == 1;
     frDetail->FastFilterExceptFields << QStringLiteral("CNT");
@@ -444,6 +529,93 @@ void TfJOR_BILL_IN::acMakeHandSaleExecute()
     frDetail->Refresh();
 }
 
+void TfJOR_BILL_IN::acCalcPricesExecute()
+{
+    if (!frMaster->hasRows() || frMaster->ID() <= 0)
+        return;
+    double percent = 0;
+    double sum = 0;
+    bool included = false;
+    if (!TfAPPLY_DISCOUNT::Ask(percent, included, sum))
+        return;
+    try {
+        SqlExecValue(QStringLiteral("execute procedure CALC_DOCS(:KIND, :ID, :PERCENT, :INCLUDED, :SUM_VALUE)"),
+                     {0, id64(frMaster->ID()), percent, included ? 1 : 0, sum});
+    } catch (...) {
+        frMaster->showError(QStringLiteral("cantupdatedata"), std::current_exception());
+    }
+    const std::int64_t bill = frMaster->ID();
+    frMaster->Refresh();
+    if (frMaster->qr())
+        frMaster->qr()->locate(QStringLiteral("ID"), {id64(bill)});
+    frDetail->Refresh();
+}
+
+void TfJOR_BILL_IN::frDetailGridCellClick(int column)
+{
+    dataset::Query* bill = frMaster->qr();
+    if (!IsTouch || !bill || !frMaster->hasRows() || !frDetail->hasRows() ||
+        bill->value(QStringLiteral("DOC_STATE")).toInt() != 0)
+        return;
+    TUDBGrid* grid = frDetail->GridDB();
+    const QString field = grid ? grid->fieldNameOfColumn(column).toUpper() : QString();
+    dataset::Query* line = frDetail->qr();
+    if (field == QLatin1String("CNT")) {
+        double count = line->value(QStringLiteral("CNT")).toDouble();
+        if (!TfSHOP_TYPICAL_NUM_PAD::GetCount(count, true))
+            return;
+        const std::int64_t id = frDetail->ID();
+        try {
+            PostLineCount(count);
+        } catch (...) {
+            if (line->state() != dataset::State::Browse)
+                line->cancel();
+            frDetail->showError(QStringLiteral("cantupdatedata"), std::current_exception());
+        }
+        frDetail->Refresh();
+        if (frDetail->qr())
+            frDetail->qr()->locate(QStringLiteral("ID"), {id64(id)});
+        bill->refreshRecord();
+    } else if (field == QLatin1String("IS_EDITED")) {
+        const int edited = line->value(QStringLiteral("IS_EDITED")).toInt();
+        const std::int64_t id = frDetail->ID();
+        try {
+            line->edit();
+            line->setValue(QStringLiteral("IS_EDITED"), edited != 0 ? 0 : 1);
+            line->post();
+            if (fbsql::Transaction* t = frDetail->tru(); t && t->isActive() && frDetail->AutoCommit())
+                t->commit();
+        } catch (...) {
+            if (line->state() != dataset::State::Browse)
+                line->cancel();
+            frDetail->showError(QStringLiteral("cantupdatedata"), std::current_exception());
+        }
+        frDetail->Refresh();
+        if (frDetail->qr())
+            frDetail->qr()->locate(QStringLiteral("ID"), {id64(id)});
+    }
+}
+
+void TfJOR_BILL_IN::PostLineCount(double count)
+{
+    dataset::Query* q = frDetail->qr();
+    const double price = q->value(QStringLiteral("PRICE")).toDouble();
+    const double tax = q->value(QStringLiteral("TAX")).toDouble();
+    const double rowSum = R6(count * price);
+    const double withTax = R6((tax + 100) * rowSum / 100);
+    const double base = R6(count * q->value(QStringLiteral("PRICE_BASE")).toDouble());
+    q->edit();
+    q->setValue(QStringLiteral("CNT"), count);
+    q->setValue(QStringLiteral("ROW_SUM"), rowSum);
+    q->setValue(QStringLiteral("SUM_WITH_TAX"), withTax);
+    q->setValue(QStringLiteral("SUM_BASE"), base);
+    q->setValue(QStringLiteral("SUM_TAX"), withTax - rowSum);
+    q->setValue(QStringLiteral("SUM_DISC"), base - withTax);
+    q->post();
+    if (fbsql::Transaction* t = frDetail->tru(); t && t->isActive() && frDetail->AutoCommit())
+        t->commit();
+}
+
 bool TfJOR_BILL_IN::CanEditCountCell() const
 {
     dataset::Query* bill = frMaster->qr();
@@ -483,21 +655,7 @@ void TfJOR_BILL_IN::FinishCountEdit(int moveBy)
     try {
         if (!cnt)
             throw std::runtime_error("not a number");
-        const double price = q->value(QStringLiteral("PRICE")).toDouble();
-        const double tax = q->value(QStringLiteral("TAX")).toDouble();
-        const double rowSum = R6(*cnt * price);
-        const double withTax = R6((tax + 100) * rowSum / 100);
-        const double base = R6(*cnt * q->value(QStringLiteral("PRICE_BASE")).toDouble());
-        q->edit();
-        q->setValue(QStringLiteral("CNT"), *cnt);
-        q->setValue(QStringLiteral("ROW_SUM"), rowSum);
-        q->setValue(QStringLiteral("SUM_WITH_TAX"), withTax);
-        q->setValue(QStringLiteral("SUM_BASE"), base);
-        q->setValue(QStringLiteral("SUM_TAX"), withTax - rowSum);
-        q->setValue(QStringLiteral("SUM_DISC"), base - withTax);
-        q->post();
-        if (fbsql::Transaction* t = frDetail->tru(); t && t->isActive() && frDetail->AutoCommit())
-            t->commit();
+        PostLineCount(*cnt);
     } catch (const std::exception& e) {
         try {
             if (q->state() != dataset::State::Browse)
@@ -639,6 +797,43 @@ void TfJOR_BILL_IN::acAutoCalcOutPricesExecute()
     frDetail->Refresh();
 }
 
+// ---- the price calculation's question ---------------------------------------------
+
+TfAPPLY_DISCOUNT::TfAPPLY_DISCOUNT(QWidget* owner) : TfEditor(owner)
+{
+    setObjectName(QStringLiteral("fAPPLY_DISCOUNT"));
+    setWindowTitle(QStringLiteral("Apply Discount"));
+    resize(420, 130);
+    label(this, "lPercent", QStringLiteral("Increase(+)/Discount(-)  %"), 8, 10, 250);
+    edPercent = new TUDBCalcEdit(this);
+    edPercent->setObjectName(QStringLiteral("edPercent"));
+    edPercent->setGeometry(264, 8, 148, 24);
+    label(this, "lSum", QStringLiteral("Increase(+)/Discount(-)  sum"), 8, 40, 250);
+    edSum = new TUDBCalcEdit(this);
+    edSum->setObjectName(QStringLiteral("edSum"));
+    edSum->setGeometry(264, 38, 148, 24);
+    for (TUDBCalcEdit* e : {edPercent, edSum})
+        e->SetDecimalPlaces(4);
+    chbIncludedPercent = new QCheckBox(QStringLiteral("Percent Included"), this);
+    chbIncludedPercent->setObjectName(QStringLiteral("chbIncludedPercent"));
+    chbIncludedPercent->setGeometry(8, 68, 404, 24);
+    InstallAligner(this);
+    setActiveControl(edPercent);
+}
+
+bool TfAPPLY_DISCOUNT::Ask(double& percent, bool& percentIncluded, double& sum)
+{
+    auto f = std::make_unique<TfAPPLY_DISCOUNT>();
+    f->ensureCreated();
+    if (f->exec() != QDialog::Accepted)
+        return false;
+    // Money values: four decimals.
+    percent = std::round(f->edPercent->value() * 10000) / 10000;
+    sum = std::round(f->edSum->value() * 10000) / 10000;
+    percentIncluded = f->chbIncludedPercent->isChecked();
+    return true;
+}
+
 // ---- the header editor --------------------------------------------------------------
 
 namespace {
@@ -652,7 +847,7 @@ TfJOR_BILL_IN_EDITOR::TfJOR_BILL_IN_EDITOR(QWidget* owner) : TfEditor(owner)
 {
     setObjectName(QStringLiteral("fJOR_BILL_IN_EDITOR"));
     setWindowTitle(QStringLiteral("Incoming bill"));
-    resize(620, 400);
+    resize(620, 440);
     label(this, "lNum", QStringLiteral("Number"), 8, 8, 140);
     control<TUDBEdit>(this, "edNum", "NUM", QRect(8, 26, 140, 24))->setEnabled(false);
     label(this, "lNumEx", QStringLiteral("Supplier number"), 156, 8, 150);
@@ -701,6 +896,15 @@ TfJOR_BILL_IN_EDITOR::TfJOR_BILL_IN_EDITOR(QWidget* owner) : TfEditor(owner)
     control<TUDBCheckBox>(this, "chbIS_RETURN", "IS_RETURN", QRect(476, 248, 136, 24))->setText(QStringLiteral("Return"));
     label(this, "lDescr", QStringLiteral("Description"), 8, 248, 300);
     control<TUDBEdit>(this, "edDescr", "DESCR", QRect(8, 266, 458, 24));
+    label(this, "lAF1_ID", QStringLiteral("Additional Feature 1"), 8, 344, 604);
+    auto* feature = new uLookup::TUDBButtonEdit(this);
+    feature->setObjectName(QStringLiteral("edAF1_ID"));
+    feature->setDataField(QStringLiteral("AF1_ID"));
+    feature->setLookupKind(lkAddFeat);
+    feature->AF_MARK = QStringLiteral("JOR_DOC");
+    feature->AF_SUB_MARK = QStringLiteral("AF1");
+    feature->setGeometry(8, 362, 604, 24);
+    edAF1_ID = feature;
     label(this, "lSum", QStringLiteral("Sum"), 8, 296, 150);
     control<TUDBCalcEdit>(this, "edSum", "DOC_SUM", QRect(8, 314, 150, 24))->SetReadOnly(true);
     label(this, "lSUM_TAX", QStringLiteral("Tax sum"), 166, 296, 150);
@@ -737,6 +941,8 @@ void TfJOR_BILL_IN_EDITOR::setField(const char* name, const QVariant& v)
 void TfJOR_BILL_IN_EDITOR::FormShow()
 {
     TfEditor::FormShow();
+    // The feature's edit is bound here: the editor binds only controls with a data-source property.
+    static_cast<uLookup::TUDBButtonEdit*>(edAF1_ID)->setDataSource(DataSource());
     if (dataset::Query* q = DataSource()) {
         QSignalBlocker block(edContragentType);
         edContragentType->setCurrentIndex(qBound(0, q->value(QStringLiteral("CONTRAGENT_TYPE_ID")).toInt(), 1));
@@ -812,25 +1018,107 @@ void TfJOR_BILL_IN_EDITOR::LoadAdditionalOrgs()
 TfJOR_BILL_IN_FILTER_EDITOR::TfJOR_BILL_IN_FILTER_EDITOR(QWidget* owner) : TfBASE_STATE_FILTER_EDITOR(owner)
 {
     setObjectName(QStringLiteral("fJOR_BILL_IN_FILTER_EDITOR"));
-    label(this, "lPAY_TYPE", QStringLiteral("Pay State"), 8, 124, 120);
-    cbPAY_TYPE = new TUComboBoxEx(this);
-    cbPAY_TYPE->setObjectName(QStringLiteral("cbPAY_TYPE"));
-    cbPAY_TYPE->setGeometry(130, 120, 226, 24);
-    cbPAY_TYPE->addItems({QStringLiteral("All->null"), QStringLiteral("NO Payed->0"), QStringLiteral("Half Payed->1"),
-                          QStringLiteral("All Payed->2")});
-    cbPAY_TYPE->Loaded();
-    cbPAY_TYPE->setCurrentIndex(0);
-    resize(width(), qMax(height(), 200));
+    auto combo = [this](const char* name, const QStringList& items, int y) {
+        auto* c = new TUComboBoxEx(this);
+        c->setObjectName(QLatin1String(name));
+        c->setGeometry(160, y, 238, 24);
+        c->addItems(items);
+        c->Loaded();
+        c->setCurrentIndex(0);
+        return c;
+    };
+    auto edit = [this](const char* name, int y) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(name));
+        e->setGeometry(160, y, 238, 24);
+        return e;
+    };
+    label(this, "lPAY_TYPE", QStringLiteral("Pay State"), 8, 124, 150);
+    cbPAY_TYPE = combo("cbPAY_TYPE",
+                       {QStringLiteral("All->null"), QStringLiteral("NO Payed->0"), QStringLiteral("Half Payed->1"),
+                        QStringLiteral("All Payed->2")},
+                       120);
+    label(this, "lNUM", QStringLiteral("Number"), 8, 154, 150);
+    edit("edNUM", 150);
+    label(this, "lSUPPLIER_NUM", QStringLiteral("Supplier number"), 8, 184, 150);
+    edit("edSUPPLIER_NUM", 180);
+    label(this, "lSUBDIVISION_ID", QStringLiteral("Stock"), 8, 214, 150);
+    lookupFilter(
+        this, "edSUBDIVISION_ID", QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
+        [] { return NewDicSubdivision(); }, QRect(160, 210, 238, 24));
+    label(this, "lIS_TAX_IN", QStringLiteral("Tax In"), 8, 244, 150);
+    edIS_TAX_IN = combo("edIS_TAX_IN",
+                        {QStringLiteral("All->null"), QStringLiteral("Without->0"), QStringLiteral("With->1")}, 240);
+    label(this, "lCENTER_RESPONSIBLE_ID", QStringLiteral("Center Responsible"), 8, 274, 150);
+    lookupFilter(
+        this, "edCENTER_RESPONSIBLE_ID", QStringLiteral("DIC_ORG"), QStringLiteral("NAME"), [] { return NewDicOrg(); },
+        QRect(160, 270, 238, 24));
+    label(this, "lRECV_EMPLOYEE_ID", QStringLiteral("Received by"), 8, 304, 150);
+    lookupFilter(
+        this, "edRECV_EMPLOYEE_ID", QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"),
+        [] { return NewDicEmployee(); }, QRect(160, 300, 238, 24));
+    label(this, "lPOSTPONEMENT", QStringLiteral("Grace Period"), 8, 334, 150);
+    edPOSTPONEMENT = NewFilterDateEdit(this, QStringLiteral("edPOSTPONEMENT"), 238);
+    edPOSTPONEMENT->move(160, 330);
+    label(this, "lIS_RETURN", QStringLiteral("Return"), 8, 364, 150);
+    edIS_RETURN = combo(
+        "edIS_RETURN", {QStringLiteral("All->null"), QStringLiteral("NotReturn->0"), QStringLiteral("Return->1")}, 360);
+    label(this, "lAF1_ID", QStringLiteral("Additional Feature 1"), 8, 394, 150);
+    auto* feature = new uLookup::TUButtonEdit(this);
+    feature->setObjectName(QStringLiteral("edAF1_ID"));
+    feature->LookupKind = lkAddFeat;
+    feature->AF_MARK = QStringLiteral("JOR_DOC");
+    feature->AF_SUB_MARK = QStringLiteral("AF1_ID");
+    feature->setLookupTable(QStringLiteral("DIC_ADDITIONAL_FEATURES"));
+    feature->setLookupField(QStringLiteral("VAL"));
+    feature->LookupKeyField = QStringLiteral("ID");
+    feature->setGeometry(160, 390, 238, 24);
+    label(this, "lCONTRAGENT_TYPE", QStringLiteral("Contragent"), 8, 424, 150);
+    edCONTRAGENT_TYPE =
+        combo("edCONTRAGENT_TYPE",
+              {QStringLiteral("All->null"), QStringLiteral("Organization->0"), QStringLiteral("Employee->1")}, 420);
+    label(this, "lORG_ID", QStringLiteral("Organization"), 8, 454, 150);
+    edORG_ID = lookupFilter(
+        this, "edORG_ID", QStringLiteral("DIC_ORG"), QStringLiteral("NAME"), [] { return NewDicOrg(); },
+        QRect(160, 450, 238, 24));
+    label(this, "lEMPLOYEE_ID", QStringLiteral("Employee"), 8, 454, 150)->hide();
+    edEMPLOYEE_ID = lookupFilter(
+        this, "edEMPLOYEE_ID", QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"),
+        [] { return NewDicEmployee(); }, QRect(160, 450, 238, 24));
+    connect(edCONTRAGENT_TYPE, &QComboBox::currentIndexChanged, this, [this] { edCONTRAGENT_TYPEChange(); });
+    resize(width(), qMax(height(), 520));
+    edCONTRAGENT_TYPEChange();
 }
 
 void TfJOR_BILL_IN_FILTER_EDITOR::FormCreate()
 {
     TfBASE_STATE_FILTER_EDITOR::FormCreate();
     // The translated items carry their values again.
-    if (cbPAY_TYPE->count() > 0 && cbPAY_TYPE->itemText(0).contains(QLatin1String("->"))) {
-        cbPAY_TYPE->ParseValues();
-        cbPAY_TYPE->setCurrentIndex(0);
+    for (TUComboBoxEx* c : {cbPAY_TYPE, edIS_TAX_IN, edIS_RETURN, edCONTRAGENT_TYPE})
+        if (c->count() > 0 && c->itemText(0).contains(QLatin1String("->"))) {
+            c->ParseValues();
+            c->setCurrentIndex(0);
+        }
+    edCONTRAGENT_TYPEChange();
+}
+
+void TfJOR_BILL_IN_FILTER_EDITOR::edCONTRAGENT_TYPEChange()
+{
+    const QVariant v = edCONTRAGENT_TYPE->Value();
+    const bool org = isSet(v) && v.toInt() == 0;
+    const bool employee = isSet(v) && v.toInt() == 1;
+    for (auto [edit, on] : {std::pair{edORG_ID, org}, std::pair{edEMPLOYEE_ID, employee}}) {
+        if (!on)
+            if (auto* b = qobject_cast<uLookup::TUButtonEdit*>(edit))
+                b->SetValue(QVariant());
+        edit->setEnabled(on);
     }
+    edORG_ID->setVisible(!employee);
+    edEMPLOYEE_ID->setVisible(employee);
+    if (QWidget* l = findChild<QWidget*>(QStringLiteral("lORG_ID")))
+        l->setVisible(!employee);
+    if (QWidget* l = findChild<QWidget*>(QStringLiteral("lEMPLOYEE_ID")))
+        l->setVisible(employee);
 }
 
 void TfJOR_BILL_IN_FILTER_EDITOR::GetFilterForForm(QObject* component, QString& resultString)
@@ -840,6 +1128,28 @@ void TfJOR_BILL_IN_FILTER_EDITOR::GetFilterForForm(QObject* component, QString& 
         // The marker the journal's stored select reads; only the three states pass.
         if (isSet(v) && QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")}.contains(v.toString()))
             resultString = QStringLiteral("[PAY_TYPE = ") + v.toString() + QStringLiteral("] ") + resultString;
+        return;
+    }
+    // The counterparty's type and id stand in the bill's columns of their own names.
+    if (component == edCONTRAGENT_TYPE) {
+        const QVariant v = edCONTRAGENT_TYPE->Value();
+        if (isSet(v))
+            resultString += QStringLiteral("CONTRAGENT_TYPE_ID = %1 AND ").arg(v.toInt());
+        return;
+    }
+    if (component == edORG_ID || component == edEMPLOYEE_ID) {
+        const QVariant v = static_cast<uLookup::TUButtonEdit*>(component)->Value();
+        bool numeric = false;
+        const qlonglong who = v.toLongLong(&numeric);
+        if (isSet(v) && numeric && component->property("enabled").toBool())
+            resultString += QStringLiteral("CONTRAGENT_ID = %1 AND ").arg(who);
+        return;
+    }
+    // The due date is a date: the bills due that day.
+    if (component == edPOSTPONEMENT) {
+        const QVariant v = FilterDateValue(static_cast<TUDateTimeEditor*>(edPOSTPONEMENT));
+        if (isSet(v) && v.toDate().isValid())
+            resultString += QStringLiteral("POSTPONEMENT = '%1' AND ").arg(v.toDate().toString(QStringLiteral("yyyy-MM-dd")));
         return;
     }
     TfBASE_STATE_FILTER_EDITOR::GetFilterForForm(component, resultString);

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QPointer>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -17,6 +18,7 @@ namespace tarvik {
 class TUDBLookupCombo;
 class TUDBDateTimeEditor;
 class TUComboBoxEx;
+class TUDBCalcEdit;
 
 enum class TScanMode { smOff = 0, smPosition = 1, smIncrement = 2 };
 
@@ -49,6 +51,8 @@ protected:
     virtual bool CanScanGoods(double count, std::int64_t goodsId);
     virtual std::int64_t GetScannedGoodsID(const QString& barcode, double& count);
     virtual void ScanModeChanged();
+    // Opened as a picker, the journal is not closed by OK or Enter while scanning.
+    void done(int r) override;
     bool LocateGoodsLine(bool reportMissing, std::int64_t goodsId);
     void IncrementScannedGoods(double count, std::int64_t goodsId);
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,6 +83,8 @@ public:
     QAction* acCopyWithDetail = nullptr;
     // A discount by percent or sum over the lines of the current bill.
     QAction* acMakeHandSale = nullptr;
+    // New prices for the whole bill: a percent up or down, and a sum up or down.
+    QAction* acCalcPrices = nullptr;
     // The count of a line typed straight into the line grid.
     QLineEdit* edCntCell = nullptr;
     // The workstation is a touch one.
@@ -89,6 +95,7 @@ public:
     void UpdateStateActions() override;
     void acCopyWithDetailExecute();
     void acMakeHandSaleExecute();
+    void acCalcPricesExecute();
     // Posting: the dependent documents are read first and, when there are any, re-posted
     // after the question "reupallassigneddocs".
     void StateUpExecute();
@@ -101,6 +108,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // On a touch workstation a click on a line's count asks it on the number pad and a
+    // click on its check mark turns it over; only an open bill's lines change.
+    void frDetailGridCellClick(int column);
+    // The count of the current line and its sums, posted.
+    void PostLineCount(double count);
     // The count cell of the line grid: opened by a key typed on it, finished by Enter or an
     // arrow up or down, dropped by Esc.
     bool CanEditCountCell() const;
@@ -113,6 +125,18 @@ private:
     std::int64_t m_copyOf = 0;
 };
 
+// The price calculation's question: a percent and a sum, each up (+) or down (-).
+class TfAPPLY_DISCOUNT : public TfEditor {
+    Q_OBJECT
+public:
+    explicit TfAPPLY_DISCOUNT(QWidget* owner = nullptr);
+    TUDBCalcEdit* edPercent = nullptr;
+    TUDBCalcEdit* edSum = nullptr;
+    QCheckBox* chbIncludedPercent = nullptr;
+    // True on OK; an empty number is 0, each is taken to four decimals.
+    static bool Ask(double& percent, bool& percentIncluded, double& sum);
+};
+
 class TfJOR_BILL_IN_EDITOR : public TfEditor {
     Q_OBJECT
 public:
@@ -122,6 +146,8 @@ public:
     TUDBDateTimeEditor* edDateTime = nullptr;
     TUDBDateTimeEditor* edPOSTPONEMENT = nullptr;
     QComboBox* cbOrgAdd = nullptr;
+    // The bill's additional feature.
+    QWidget* edAF1_ID = nullptr;
 
     void FormShow() override;
     // The counterparty type changed (by the user: the counterparty is cleared).
@@ -143,8 +169,16 @@ class TfJOR_BILL_IN_FILTER_EDITOR : public TfBASE_STATE_FILTER_EDITOR {
 public:
     explicit TfJOR_BILL_IN_FILTER_EDITOR(QWidget* owner = nullptr);
     TUComboBoxEx* cbPAY_TYPE = nullptr;
+    TUComboBoxEx* edIS_TAX_IN = nullptr;
+    TUComboBoxEx* edIS_RETURN = nullptr;
+    TUComboBoxEx* edCONTRAGENT_TYPE = nullptr;
+    QWidget* edORG_ID = nullptr;
+    QWidget* edEMPLOYEE_ID = nullptr;
+    QWidget* edPOSTPONEMENT = nullptr;
     void FormCreate() override;
     void GetFilterForForm(QObject* component, QString& resultString) override;
+    // "Organization" enables the organisation lookup, "Employee" the employee one, "All" neither.
+    void edCONTRAGENT_TYPEChange();
 };
 
 void RegisterWarehouseForms();

@@ -16,6 +16,8 @@
 #include "tarvik/devices/scales/scales.h"
 #include "tarvik/forms/uGeoGrid.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -629,6 +631,19 @@ bool TfJOR_BILL_IN_DET_EDITOR::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == edOriginPrice && event->type() == QEvent::FocusIn)
         m_priceWasEmpty = fieldValue("PRICE_WITH_TAX") == 0;
+    // A count is pasted without its sign; a text that is no number is not pasted.
+    if (watched == edCnt && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+        QClipboard* clip = QApplication::clipboard();
+        QString text = clip->text().trimmed();
+        text.remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = false;
+        const double v = text.toDouble(&ok);
+        if (!ok || !std::isfinite(v))
+            return true;
+        if (v < 0)
+            clip->setText(QString::number(-v, 'g', 15));
+    }
     return TfJOR_BASE_GOODS_EDITOR::eventFilter(watched, event);
 }
 

@@ -6,7 +6,11 @@
 #include "tarvik/warehouse/goods_line_editors.h"
 #include "tarvik/controls/UDBGrid.h"
 #include "tarvik/forms/uInputDate.h"
+#include "tarvik/forms/UfJorEx.h"
+#include "tarvik/forms/uLookupEdit.h"
 #include "tarvik/warehouse/tests/bill_in_fixture.h"
+#include "tarvik/shop/shop_currency_edit.h"
+#include "tarvik/shop/uSHOP_TYPICAL_NUM_PAD.h"
 
 #include "common/options/option_manager.h"
 #include "common/util/text.h"
@@ -757,3 +761,345 @@ TEST_F(BillInJournal, TheProposedMarkupAndPriceAreTypedInPlaceAndTheCurrentColum
 }
 
 } // namespace
+
+TEST_F(BillInJournal, ThePriceCalculationMovesEveryPriceOfAnOpenBillByItsPercentAndItsSum)
+{
+    const struct {
+        qlonglong bill;
+        const char* percent;
+        bool included;
+        const char* sum;
+        int state;
+        const char* sums; // each line's sum with tax and sum without tax
+        bool refused;
+    } cases[] = {
+        // 12 and 10 up by 10 %: 13.20 and 11.00.
+        {8791, "10", false, "", 0, "39.6000/33.0000 16.5000/13.7500", false},
+        // A percent included in the new price: 12 and 10 become 15 and 12.50.
+        {8792, "20", true, "", 0, "45.0000/37.5000 18.7500/15.6300", false},
+        // 5 off a bill of 30, shared by the lines' sums; the last line takes the rounding.
+        {8793, "", false, "-5", 0, "8.3300/6.9400 8.3300/6.9400 8.3400/6.9500", false},
+        // Down by 50 % and then up by a sum.
+        {8794, "-50", false, "1", 0, "18.7100/15.5900 7.7900/6.4900", false},
+        {8795, "10", false, "", 1, "36.0000/30.0000 15.0000/12.5000", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bill);
+        if (c.bill == 8793)
+            makeBill(c.bill, {{5601, 1, 10}, {5602, 1, 10}, {5601, 2, 5}}, c.state);
+        else
+            makeBill(c.bill, {{5601, 3, 12}, {5602, 1.5, 10}}, c.state);
+        TfJOR_BILL_IN* f = openOn(c.bill);
+        QStringList errors;
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            auto* d = qobject_cast<TfAPPLY_DISCOUNT*>(w);
+            ASSERT_TRUE(d);
+            if (c.bill == 8791)
+                shot(d, QStringLiteral("apply_discount.png"));
+            d->edPercent->setFocus();
+            QTest::keyClicks(d->edPercent, QLatin1String(c.percent));
+            d->edSum->setFocus();
+            QTest::keyClicks(d->edSum, QLatin1String(c.sum));
+            if (c.included)
+                QTest::mouseClick(d->chbIncludedPercent, Qt::LeftButton, {},
+                                  QPoint(8, d->chbIncludedPercent->height() / 2));
+            if (d->btOk)
+                d->btOk->click();
+            else
+                d->accept();
+        });
+        if (c.refused)
+            script.then(answerMessageWith(errors, "OK"));
+        f->acCalcPrices->trigger();
+        EXPECT_TRUE(waitUntil([&] { return script.done(); }));
+        EXPECT_EQ(other(QStringLiteral("select list(SUM_WITH_TAX || '/' || ROW_SUM, ' ') from "
+                                       "(select * from JOR_BILL_IN_DT where HD_ID = ? order by ID)"),
+                        {id(c.bill)})
+                      .toString(),
+                  QLatin1String(c.sums));
+        if (c.refused) {
+            EXPECT_EQ(errors.size(), 1);
+            continue;
+        }
+        // The new price with tax is the base price too, with no discount; the bill's grid shows its new sum.
+        EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_BILL_IN_DT where HD_ID = ? and (SUM_DISC <> 0 or "
+                                       "abs(PRICE_BASE - PRICE_WITH_TAX) >= 0.0001)"),
+                        {id(c.bill)})
+                      .toInt(),
+                  0);
+        EXPECT_EQ(f->frMaster->qr()->value(QStringLiteral("ID")).toLongLong(), c.bill);
+        EXPECT_EQ(f->frMaster->qr()->value(QStringLiteral("DOC_SUM")).toDouble(),
+                  other(QStringLiteral("select DOC_SUM from JOR_BILL_IN where ID = ?"), {id(c.bill)}).toDouble());
+    }
+    // Cancel changes nothing.
+    TfJOR_BILL_IN* f = openOn(8791);
+    ModalScript cancel;
+    cancel.then([](QWidget* w) {
+        auto* d = qobject_cast<TfAPPLY_DISCOUNT*>(w);
+        ASSERT_TRUE(d);
+        QTest::keyClicks(d->edPercent, QStringLiteral("50"));
+        d->reject();
+    });
+    f->acCalcPrices->trigger();
+    EXPECT_TRUE(waitUntil([&] { return cancel.done(); }));
+    EXPECT_EQ(other(QStringLiteral("select sum(SUM_WITH_TAX) from JOR_BILL_IN_DT where HD_ID = 8791")).toDouble(), 56.1);
+}
+
+TEST_F(BillInJournal, AFilterFolderOfAPayStateOrADueDateListsTheBillsOfEveryFolderThatMatch)
+{
+    run(QStringLiteral("insert into JOR_BILL_IN_GRP (ID, PARENT_ID, NAME, IS_FILTER) values (8796, 0, 'Due', 1)"));
+    run(QStringLiteral("insert into JOR_BILL_IN_GRP (ID, PARENT_ID, NAME, IS_FILTER) values (8797, 0, 'Unpaid', 1)"));
+    run(QStringLiteral("insert into JOR_BILL_IN_GRP (ID, PARENT_ID, NAME) values (8798, 0, 'Other')"));
+    auto saved = [this](qlonglong node, const char* param, const QString& value) {
+        run(QStringLiteral("update or insert into INT_FILTER (USER_ID, GRP_ID, DIC_NAME, PARAM_NAME, PARAM_VALUE_STR) "
+                           "values (1, ?, 'JOR_BILL_IN', ?, ?) matching (USER_ID, GRP_ID, DIC_NAME, PARAM_NAME)"),
+            {id(node), QLatin1String(param), value});
+    };
+    saved(8796, "POSTPONEMENT", QStringLiteral("2026-03-15"));
+    saved(8797, "PAY_TYPE", QStringLiteral("0"));
+    for (qlonglong bill : {8781, 8782, 8783, 8784})
+        makeBill(bill, {{5601, 1, 10}});
+    run(QStringLiteral("update JOR_BILL_IN set POSTPONEMENT = '2026-03-15' where ID in (8781, 8783)"));
+    run(QStringLiteral("update JOR_BILL_IN set POSTPONEMENT = '2026-03-20' where ID in (8782, 8784)"));
+    run(QStringLiteral("update JOR_BILL_IN set GRP_ID = 8798 where ID in (8783, 8784)"));
+    run(QStringLiteral("update or insert into CFG_DEFAULT_NODES (USER_ID, DIC_ID, NODE_ID) values (1, 'JOR_BANK', 0) "
+                       "matching (USER_ID, DIC_ID)"));
+    run(QStringLiteral("update or insert into JOR_BANK_GRP (ID, PARENT_ID, NAME) values (0, null, 'Bank') matching (ID)"));
+    TfJOR_BILL_IN* f = openOn(0);
+    // The bills of this test the folder shows.
+    auto listed = [&](qlonglong node) {
+        EXPECT_TRUE(f->frTree->SelectNode(node));
+        QTest::qWait(10);
+        QStringList ids;
+        dataset::Query* q = f->frMaster->qr();
+        for (q->first(); !q->eof(); q->next())
+            if (const qlonglong bill = q->value(QStringLiteral("ID")).toLongLong(); bill >= 8781 && bill <= 8784)
+                ids << QString::number(bill);
+        ids.sort();
+        return ids.join(u' ');
+    };
+    EXPECT_EQ(listed(8796), QStringLiteral("8781 8783"));
+    EXPECT_EQ(listed(8797), QStringLiteral("8781 8782 8783 8784"));
+    // A bill paid in full leaves the unpaid folder.
+    EXPECT_EQ(listed(8701), QStringLiteral("8781 8782"));
+    ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {id(8782)}));
+    ModalScript pay;
+    pay.then([](QWidget* w) {
+        auto* ed = qobject_cast<TfEditor*>(w);
+        ASSERT_TRUE(ed);
+        ed->accept();
+    });
+    pay.then([](QWidget* w) {
+        auto* no = w->findChild<QPushButton*>(QStringLiteral("No"));
+        ASSERT_TRUE(no);
+        no->click();
+    });
+    f->acPayBank->trigger();
+    EXPECT_TRUE(pay.done());
+    EXPECT_EQ(listed(8797), QStringLiteral("8781 8783 8784"));
+    // A stored value that is no date or pay state gives no condition.
+    saved(8796, "POSTPONEMENT", QStringLiteral("15th' or '1'='1"));
+    saved(8797, "PAY_TYPE", QStringLiteral("0] or [1"));
+    EXPECT_EQ(listed(8796), QStringLiteral("8781 8782 8783 8784"));
+    EXPECT_EQ(listed(8797), QStringLiteral("8781 8782 8783 8784"));
+}
+
+TEST_F(BillInJournal, OnATouchWorkstationTheCountIsAskedOnTheNumberPadAndTheCheckMarkTurnsOver)
+{
+    run(QStringLiteral("update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (1, "
+                       "'SHOP_SCREEN_TYPE', '1') matching (WS_ID, PARAM_NAME)"));
+    m_options = std::make_unique<TOptionManager>(*m_conn, 1, 1);
+    MainGridFrameSources().wsOptions = m_options.get();
+    makeBill(8785, {{5601, 3, 12}});
+    makeBill(8786, {{5601, 3, 12}}, 1);
+    TfJOR_BILL_IN* f = openOn(8785);
+    ASSERT_TRUE(f->IsTouch);
+    TUDBGrid* grid = f->frDetail->GridDB();
+    auto click = [&](const char* field) {
+        int column = -1;
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            if (grid->fieldNameOfColumn(c).compare(QLatin1String(field), Qt::CaseInsensitive) == 0)
+                column = c;
+        ASSERT_GE(column, 0);
+        const QModelIndex cell = grid->model()->index(qMax(0, grid->currentIndex().row()), column);
+        grid->scrollTo(cell);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+        QTest::qWait(20);
+    };
+    const QString stored = QStringLiteral(
+        "select CNT || ' ' || ROW_SUM || ' ' || SUM_WITH_TAX || ' ' || IS_EDITED from JOR_BILL_IN_DT where HD_ID = ?");
+    ModalScript script;
+    script.then([](QWidget* w) {
+        auto* pad = qobject_cast<TfSHOP_TYPICAL_NUM_PAD*>(w);
+        ASSERT_TRUE(pad);
+        pad->edNum->setFocus();
+        pad->edNum->selectAll();
+        QTest::keyClicks(pad->edNum, QStringLiteral("7"));
+        QTest::keyClick(pad->edNum, Qt::Key_Return);
+    });
+    // Another column asks nothing; the count does, and its sums follow.
+    click("GOODS_NAME");
+    EXPECT_FALSE(script.done());
+    click("CNT");
+    EXPECT_TRUE(waitUntil([&] { return script.done(); }));
+    EXPECT_EQ(other(stored, {id(8785)}).toString(), QStringLiteral("7.0000 70.0000 84.0000 0"));
+    EXPECT_EQ(f->frMaster->qr()->value(QStringLiteral("DOC_SUM")).toDouble(), 84.0);
+    click("IS_EDITED");
+    EXPECT_EQ(other(stored, {id(8785)}).toString(), QStringLiteral("7.0000 70.0000 84.0000 1"));
+    click("IS_EDITED");
+    EXPECT_EQ(other(stored, {id(8785)}).toString(), QStringLiteral("7.0000 70.0000 84.0000 0"));
+    // A posted bill: the pad never opens and the mark stays.
+    ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {id(8786)}));
+    QTest::qWait(20);
+    bool opened = false;
+    ModalScript posted;
+    posted.then([&](QWidget* w) {
+        opened = true;
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->reject();
+    });
+    click("CNT");
+    click("IS_EDITED");
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(other(stored, {id(8786)}).toString(), QStringLiteral("3.0000 30.0000 36.0000 0"));
+}
+
+TEST_F(BillInJournal, TheFilterListsTheBillsOfEveryChosenFieldAndTheHeaderShowsTheAdditionalFeature)
+{
+    run(QStringLiteral("insert into DIC_ADDITIONAL_FEATURES_GRP (ID, NAME, MARK) values (8701, 'Bills', 'JOR_DOC')"));
+    run(QStringLiteral("insert into DIC_ADDITIONAL_FEATURES (ID, GRP_ID, VAL) values (8701, 8701, 'Fresh produce')"));
+    run(QStringLiteral("insert into DIC_EMPLOYEE (ID, CODE_NAME) values (8701, 'Olena Storekeeper')"));
+    for (qlonglong bill : {8771, 8772, 8773, 8774, 8775})
+        makeBill(bill, {{5601, 1, 10}});
+    run(QStringLiteral("update JOR_BILL_IN set AF1_ID = 8701, SUPPLIER_NUM = 'S-1', POSTPONEMENT = '2026-03-15', "
+                       "RECV_EMPLOYEE_ID = 8701 where ID in (8771, 8772, 8773, 8774)"));
+    run(QStringLiteral("update JOR_BILL_IN set IS_TAX_IN = 0 where ID = 8772"));
+    run(QStringLiteral("update JOR_BILL_IN set POSTPONEMENT = '2026-03-16' where ID = 8773"));
+    run(QStringLiteral("update JOR_BILL_IN set IS_RETURN = 1 where ID = 8774"));
+    TfJOR_BILL_IN_FILTER_EDITOR filter;
+    filter.ensureCreated();
+    auto* num = filter.findChild<QLineEdit*>(QStringLiteral("edSUPPLIER_NUM"));
+    auto* feature = filter.findChild<uLookup::TUButtonEdit*>(QStringLiteral("edAF1_ID"));
+    auto* receiver = filter.findChild<uLookup::TUButtonEdit*>(QStringLiteral("edRECV_EMPLOYEE_ID"));
+    ASSERT_TRUE(num && feature && receiver);
+    num->setText(QStringLiteral("S-1"));
+    feature->SetValue(id(8701));
+    receiver->SetValue(id(8701));
+    filter.edIS_TAX_IN->SetValue(1);
+    filter.edIS_RETURN->SetValue(0);
+    SetFilterDateValue(static_cast<TUDateTimeEditor*>(filter.edPOSTPONEMENT), QDate(2026, 3, 15));
+    filter.edCONTRAGENT_TYPE->SetValue(0);
+    static_cast<uLookup::TUButtonEdit*>(filter.edORG_ID)->SetValue(id(8701));
+    auto listed = [&] {
+        const QString text = filter.GetFilter();
+        TParams rows;
+        DBSelectColumn(*m_other, QStringLiteral("select R_ID from Z$JOR_BILL_IN_S(8701, ?) where R_ID between 8771 and 8775"),
+                       {text}, rows);
+        QStringList ids;
+        for (const QVariant& r : rows)
+            ids << r.toString();
+        return ids.join(u' ') + QStringLiteral(" | ") + text;
+    };
+    EXPECT_EQ(listed().section(QStringLiteral(" | "), 0, 0), QStringLiteral("8771"));
+    // An employee counterparty: the organisation is cleared and no bill of an organisation is left.
+    filter.edCONTRAGENT_TYPE->SetValue(1);
+    EXPECT_FALSE(filter.edORG_ID->isEnabled());
+    EXPECT_TRUE(filter.edEMPLOYEE_ID->isEnabled());
+    EXPECT_TRUE(static_cast<uLookup::TUButtonEdit*>(filter.edORG_ID)->Value().isNull());
+    EXPECT_EQ(listed().section(QStringLiteral(" | "), 0, 0), QString());
+    shot(&filter, QStringLiteral("fJOR_BILL_IN_FILTER_EDITOR.png"));
+
+    // The header editor shows the bill's feature.
+    TfJOR_BILL_IN* f = openOn(8771);
+    QString shown;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* ed = qobject_cast<TfJOR_BILL_IN_EDITOR*>(w);
+        ASSERT_TRUE(ed);
+        auto* edit = qobject_cast<QLineEdit*>(ed->edAF1_ID);
+        shown = edit ? edit->text() : ed->edAF1_ID->findChild<QLineEdit*>()->text();
+        shot(ed, QStringLiteral("fJOR_BILL_IN_EDITOR.png"));
+        ed->reject();
+    });
+    f->frMaster->ExecuteGridAction(eacEdit);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(shown, QStringLiteral("Fresh produce"));
+}
+
+TEST_F(BillInJournal, TheLineEditorsCountTakesAPastedNegativeNumberWithoutItsSignAndNoText)
+{
+    makeBill(8776, {{5601, 3, 12}});
+    TfJOR_BILL_IN* f = openOn(8776);
+    QStringList counts;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* ed = qobject_cast<TfJOR_BILL_IN_DET_EDITOR*>(w);
+        ASSERT_TRUE(ed);
+        const struct {
+            const char* clipboard;
+            const char* shown;
+        } cases[] = {{"-4", "4"}, {"-2,5", "2.5"}, {"six", ""}, {"7", "7"}};
+        for (const auto& c : cases) {
+            ed->edCnt->setFocus();
+            ed->edCnt->selectAll();
+            QTest::keyClick(ed->edCnt, Qt::Key_Delete);
+            QApplication::clipboard()->setText(QLatin1String(c.clipboard));
+            QTest::keyClick(ed->edCnt, Qt::Key_V, Qt::ControlModifier);
+            counts << ed->edCnt->text().remove(u' ');
+            EXPECT_EQ(ed->edCnt->text().remove(u' ').section(u'.', 0, 0),
+                      QString::fromLatin1(c.shown).section(u'.', 0, 0))
+                << c.clipboard;
+        }
+        // The last count stands, with the sums of a count of 7.
+        QTest::mouseClick(ed->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton);
+    });
+    EXPECT_TRUE(f->frDetail->ExecuteGridAction(eacEdit));
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(counts.value(0), QStringLiteral("4"));
+    EXPECT_EQ(counts.value(1), QStringLiteral("2.5"));
+    EXPECT_EQ(counts.value(2), QString());
+    EXPECT_EQ(other(QStringLiteral("select CNT || ' ' || SUM_WITH_TAX from JOR_BILL_IN_DT where HD_ID = 8776")).toString(),
+              QStringLiteral("7.0000 84.0000"));
+}
+
+TEST_F(BillInJournal, AsAPickerTheJournalScansOnEnterWhileScanningAndIsClosedByOkOnlyAfter)
+{
+    makeBill(8777, {});
+    TfJOR_BILL_IN picker;
+    picker.ensureCreated();
+    picker.dtFROM_DATE_TIME->SetValue(QDate(2026, 1, 1));
+    picker.dtTO_DATE_TIME->SetValue(QDate(2026, 12, 31));
+    bool openAfterScans = false;
+    bool defaultWhileScanning = true;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        ASSERT_EQ(w, &picker);
+        ASSERT_TRUE(picker.frMaster->qr()->locate(QStringLiteral("ID"), {id(8777)}));
+        picker.acScanModeIncrement->trigger();
+        ASSERT_EQ(picker.ScanMode(), TScanMode::smIncrement);
+        EXPECT_TRUE(picker.imgScanModeIncement->isVisible());
+        EXPECT_FALSE(picker.imgScanModePosition->isVisible());
+        shot(&picker, QStringLiteral("fJOR_BILL_IN_picker_scanning.png"));
+        defaultWhileScanning = picker.btOk->isDefault();
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClicks(picker.frMaster, QStringLiteral("4820000000011"));
+            QTest::keyClick(picker.frMaster, Qt::Key_Return);
+        }
+        // Neither Enter nor OK closes the picker while scanning.
+        picker.btOk->click();
+        QTest::qWait(10);
+        openAfterScans = picker.isVisible();
+        picker.acScanModeIncrement->trigger();
+        ASSERT_EQ(picker.ScanMode(), TScanMode::smOff);
+        EXPECT_TRUE(picker.btOk->isDefault());
+        picker.btOk->click();
+    });
+    const QVariant picked = GetRecordExOn(picker, id(8777), nullptr, QString(), false, nullptr, false);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(openAfterScans);
+    EXPECT_FALSE(defaultWhileScanning);
+    EXPECT_EQ(picked.toLongLong(), 8777);
+    EXPECT_EQ(other(QStringLiteral("select count(*) || ' ' || sum(CNT) from JOR_BILL_IN_DT where HD_ID = 8777")).toString(),
+              QStringLiteral("1 2.0000"));
+}
