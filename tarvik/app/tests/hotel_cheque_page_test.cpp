@@ -1240,10 +1240,11 @@ TEST_F(HotelChequePage, TheChequesDocumentsPrintByTheirSettingsAndOnlyTheConfirm
     EXPECT_EQ(seen.without, QStringList{text("rephtbookingconfirmisnull")});
     EXPECT_EQ(pdfs(), 0);
 
+    // The demo's documents, on a printer this computer lacks.
     for (int type : {12, 13, 14})
         sql(QStringLiteral("insert into CFG_PRINT_SETTINGS (ID, WS_ID, REP_TYPE, REP_ID, PRINTER_NAME, USE_DEF_PRINTER) "
-                           "values (:ID, 1, :T, 9180, 'Стійка', 0)"),
-            {9970 + type, type});
+                           "values (:ID, 1, :T, :R, 'Стійка', 0)"),
+            {9970 + type, type, 9169 + type});
     auto state = [&] { return sql(QStringLiteral("select DOC_STATE from JOR_HT_CHECKS where ID = 9990")).value(0).toInt(); };
     UiScript again;
     atBackOffice(again, [&](TfMain* m) {
@@ -1290,6 +1291,16 @@ TEST_F(HotelChequePage, TheChequesDocumentsPrintByTheirSettingsAndOnlyTheConfirm
     EXPECT_EQ(seen.stateAfterInvoice, 0);
     EXPECT_EQ(pdfs(), 3);
     EXPECT_EQ(state(), 1) << "the confirmation closed the cheque and it was committed";
+    QString printed;
+    for (const QString& f : QDir(run.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QDir(run.path()).filePath(f), QStringLiteral("-")});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        printed += QString::fromUtf8(p.readAllStandardOutput());
+    }
+    for (const char* title : {"РАХУНОК НА ОПЛАТУ № 9990", "РАХУНОК БРОНЮВАННЯ № 9990", "ПІДТВЕРДЖЕННЯ БРОНЮВАННЯ № 9990",
+                              "Бондар І.", "10.00"})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(title))) << title << '\n' << printed.toStdString();
 }
 
 // The line's 10 % sale comes off an open cheque's stay line after a question and goes on
