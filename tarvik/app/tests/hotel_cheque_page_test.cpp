@@ -1128,7 +1128,7 @@ TEST_F(HotelChequePage, AutoPayAsksTheKindAndSumFirstAndPaysThePartChosen)
         int kind = -1;
         bool sumEditable = false;
     } seen;
-    auto press = [&](bool ok) {
+    auto press = [&](bool ok, const char* user = "admin") {
         UiScript script;
         atBackOffice(script, [&](TfMain* m) {
             editLine(m, [&](Editor* ed) {
@@ -1160,9 +1160,17 @@ TEST_F(HotelChequePage, AutoPayAsksTheKindAndSumFirstAndPaysThePartChosen)
                 ed->reject();
             });
         });
-        EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+        EXPECT_EQ(runAs(QString::fromLatin1(user)), ExitNormal);
         EXPECT_TRUE(script.done());
     };
+    // A cashier without the right to divide a payment may only take the whole.
+    sql(QStringLiteral("delete from SEC_HOTEL_PRIVILEGES where GROUP_ID = 3"));
+    sql(QStringLiteral("insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (2, "
+                       "'acJOR_HT_RESERVATION', 1)"));
+    press(false, "cashier");
+    EXPECT_FALSE(seen.sumEditable);
+    EXPECT_EQ(seen.offered, QString::number(static_cast<double>(stay) / 10000, 'f', 6));
+    seen.asked.clear();
     press(false);
     EXPECT_EQ(seen.asked, QStringList{text("htconfirmsaveafterautopay")});
     EXPECT_EQ(seen.caption, QStringLiteral("Оплата"));
@@ -1211,7 +1219,7 @@ TEST_F(HotelChequePage, TheChequesDocumentsPrintByTheirSettingsAndOnlyTheConfirm
     sql(QStringLiteral("delete from CFG_PRINT_SETTINGS where WS_ID = 1 and REP_TYPE in (12, 13, 14)"));
     auto pdfs = [&] { return QDir(run.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(); };
     struct {
-        QStringList menu, without, asked;
+        QStringList menu, captions, without, asked;
         int afterOrder = -1, stateAfterOrder = -1, afterInvoice = -1, stateAfterInvoice = -1;
     } seen;
     UiScript script;
@@ -1222,6 +1230,9 @@ TEST_F(HotelChequePage, TheChequesDocumentsPrintByTheirSettingsAndOnlyTheConfirm
             const QList<QAction*> items = ed->frJOR_HT_CHECKS->pm->actions();
             for (int i = 5; i < items.size() && i < 14; ++i)
                 seen.menu << (items[i]->isSeparator() ? QStringLiteral("-") : items[i]->objectName());
+            for (QAction* a : {c->acDiscount, c->acClearDiscount, c->acPrintOrderPay, c->acPrintInvoiceReserv,
+                               c->acPrintReserv})
+                seen.captions << a->text();
             ModalScript modal;
             modal.then(answer(seen.without, "OK"));
             c->acPrintOrderPay->trigger();
@@ -1237,6 +1248,10 @@ TEST_F(HotelChequePage, TheChequesDocumentsPrintByTheirSettingsAndOnlyTheConfirm
                                       QStringLiteral("-"), QStringLiteral("acPrint"), QStringLiteral("miPrintOrderPay"),
                                       QStringLiteral("-"), QStringLiteral("miPrintInvoiceReserv"),
                                       QStringLiteral("miPrintReserv"), QStringLiteral("-")}));
+    EXPECT_EQ(seen.captions, (QStringList{QStringLiteral("Знижка"), QStringLiteral("Скасувати знижку"),
+                                          QStringLiteral("Друк рахунку на оплату"),
+                                          QStringLiteral("Друк рахунку бронювання"),
+                                          QStringLiteral("Друк підтвердження бронювання")}));
     EXPECT_EQ(seen.without, QStringList{text("rephtbookingconfirmisnull")});
     EXPECT_EQ(pdfs(), 0);
 
