@@ -89,11 +89,41 @@ HotelChequeLines::HotelChequeLines(TfJOR_HT_RESERVATION_DT_EDITOR* editor) : QOb
     connect(btAdd, &QPushButton::clicked, this, [this] { guarded([this] { MoveOne(true); }); });
     connect(btAddAll, &QPushButton::clicked, this, [this] { guarded([this] { MoveAll(true); }); });
     connect(btRemove, &QPushButton::clicked, this, [this] { guarded([this] { MoveBack(); }); });
-    acPrint = new QAction(QStringLiteral("acPrint"), this);
-    acPrint->setObjectName(QStringLiteral("acPrint"));
+    auto action = [this](const char* name, const char* caption) {
+        auto* a = new QAction(QLatin1String(caption), this);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    acDiscount = action("acDiscount", "Discount");
+    acClearDiscount = action("acClearDiscount", "Clear Discount");
+    for (QAction* a : {acDiscount, acClearDiscount}) {
+        a->setVisible(false);
+        a->setEnabled(false);
+    }
+    connect(acDiscount, &QAction::triggered, this, [this] { guarded([this] { ApplyDiscount(); }); });
+    connect(acClearDiscount, &QAction::triggered, this, [this] { guarded([this] { ClearDiscount(); }); });
+    acPrint = action("acPrint", "acPrint");
     acPrint->setShortcut(QKeySequence(Qt::Key_F6));
-    editor->frJOR_HT_CHECKS->pm->addAction(acPrint);
-    connect(acPrint, &QAction::triggered, this, [this] { guarded([this] { PrintHotelCheque(4); }); });
+    acPrintOrderPay = action("miPrintOrderPay", "miPrintOrderPay");
+    acPrintInvoiceReserv = action("miPrintInvoiceReserv", "miPrintInvoiceReserv");
+    acPrintReserv = action("miPrintReserv", "miPrintReserv");
+    for (const auto& [a, type] : {std::pair{acPrint, 4}, std::pair{acPrintOrderPay, 12},
+                                  std::pair{acPrintInvoiceReserv, 13}, std::pair{acPrintReserv, 14}})
+        connect(a, &QAction::triggered, this, [this, type] { guarded([this, type] { PrintHotelCheque(type); }); });
+    {
+        // The discounts and the documents go at the fifth place of the cheques' pop-up menu.
+        QMenu* pm = editor->frJOR_HT_CHECKS->pm;
+        auto separator = [this] {
+            auto* s = new QAction(this);
+            s->setSeparator(true);
+            return s;
+        };
+        const QList<QAction*> own = pm->actions();
+        QAction* before = own.size() > 5 ? own.at(5) : nullptr;
+        for (QAction* a : {acDiscount, acClearDiscount, separator(), acPrint, acPrintOrderPay, separator(),
+                           acPrintInvoiceReserv, acPrintReserv, separator()})
+            pm->insertAction(before, a);
+    }
     connect(btRemoveAll, &QPushButton::clicked, this, [this] { guarded([this] { MoveAllBack(); }); });
     // The mail goes two places from the end of the cheques' pop-up menu.
     acSendCheckOnMail = new QAction(QStringLiteral("acSendCheckOnMail"), this);
@@ -585,6 +615,60 @@ void HotelChequeLines::PrintHotelCheque(int repType)
     m_editor->ReloadEditedLine(true);
     refreshAll();
     cheques->qr()->locate(QStringLiteral("ID"), {cheque});
+}
+
+void HotelChequeLines::pageShown()
+{
+    // An action out of sight could not be chosen at all: each shows with its right.
+    const bool apply = HasHotelRight(QStringLiteral("CAN_APPLY_DISCOUNT"));
+    const bool clear = HasHotelRight(QStringLiteral("CAN_CANCEL_DISCOUNT"));
+    acDiscount->setVisible(apply);
+    acDiscount->setEnabled(apply);
+    acClearDiscount->setVisible(clear);
+    acClearDiscount->setEnabled(clear);
+}
+
+void HotelChequeLines::ApplyDiscount()
+{
+    uGeoGrid::TfrGrid* cheques = m_editor->frJOR_HT_CHECKS;
+    if (!acDiscount->isEnabled() || !cheques->hasRows())
+        return;
+    TUDBDialogs* d = MainGridFrameSources().dlg;
+    if (!chequeOpen()) {
+        if (d)
+            d->Warning(d->GetMessage(QStringLiteral("htcheckclosed")));
+        return;
+    }
+    if (!d || !d->Confirm(d->GetMessage(QStringLiteral("htdiscapplyconfirm"))))
+        return;
+    const QVariant cheque = cheques->qr()->value(QStringLiteral("ID"));
+    SqlExecValue(QStringLiteral("execute procedure APPLY_SALES_TO_HT_CHEQUE(:ID, null)"), {cheque}, m_work);
+    HotelManualChange = true;
+    cheques->Refresh();
+    cheques->qr()->locate(QStringLiteral("ID"), {cheque});
+    frJOR_HT_CHECKS_DT->Refresh();
+}
+
+void HotelChequeLines::ClearDiscount()
+{
+    uGeoGrid::TfrGrid* cheques = m_editor->frJOR_HT_CHECKS;
+    if (!acClearDiscount->isEnabled() || !cheques->hasRows())
+        return;
+    TUDBDialogs* d = MainGridFrameSources().dlg;
+    if (!chequeOpen()) {
+        if (d)
+            d->Warning(d->GetMessage(QStringLiteral("htcheckclosed")));
+        return;
+    }
+    // The seventh letter of this key is the Cyrillic "es".
+    if (!d || !d->Confirm(d->GetMessage(QStringLiteral("htdisc\u0441cancelconfirm"))))
+        return;
+    const QVariant cheque = cheques->qr()->value(QStringLiteral("ID"));
+    SqlExecValue(QStringLiteral("execute procedure CLEAR_SALES_TO_HT_CHEQUE(:ID)"), {cheque}, m_work);
+    HotelManualChange = true;
+    cheques->Refresh();
+    cheques->qr()->locate(QStringLiteral("ID"), {cheque});
+    frJOR_HT_CHECKS_DT->Refresh();
 }
 
 void HotelChequeLines::SendChequeOnMail()

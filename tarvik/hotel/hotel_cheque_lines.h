@@ -95,6 +95,20 @@ public:
     QPushButton* btRemove = nullptr;
     QPushButton* btRemoveAll = nullptr;
     QAction* acPrint = nullptr;
+    // The order for payment (12), the reservation's invoice (13) and its confirmation (14),
+    // printed as the cheque is.
+    QAction* acPrintOrderPay = nullptr;
+    QAction* acPrintInvoiceReserv = nullptr;
+    QAction* acPrintReserv = nullptr;
+    // The line's sale applied to the current cheque, and taken off again; each shown and
+    // enabled by its hotel right when the page is shown.
+    QAction* acDiscount = nullptr;
+    QAction* acClearDiscount = nullptr;
+    // The page shown: the discount actions follow the user's rights.
+    void pageShown();
+    // Asked first; only an open cheque's sums change.
+    void ApplyDiscount();
+    void ClearDiscount();
 
 private:
     bool chequeOpen() const;

@@ -97,6 +97,8 @@ void TfHT_PAYS_EDITOR::FormShow()
     dataset::Query* q = DataSource();
     if (!q)
         return;
+    // A written document stays in its own kind's journal.
+    cbPayType->setEnabled(q->state() == dataset::State::Insert);
     {
         const bool was = m_settingSum;
         m_settingSum = true;
@@ -254,6 +256,56 @@ void TfJOR_HT_CHECKS_DT_EDITOR::done(int r)
             q->setValue(QStringLiteral("SUM_"), moneyText(*sum));
         }
     }
+    TfEditor::done(r);
+}
+
+// ---- the automatic payment -------------------------------------------------------------
+
+TfHT_AUTOPAY_EDITOR::TfHT_AUTOPAY_EDITOR(QWidget* owner) : TfEditor(owner)
+{
+    setObjectName(QStringLiteral("fHT_AUTOPAY_EDITOR"));
+    setWindowTitle(QStringLiteral("Payment"));
+    resize(440, 130);
+    label(this, "lPayType", QStringLiteral("Pay type"), 8, 8, 200);
+    cbPayType = new QComboBox(this);
+    cbPayType->setObjectName(QStringLiteral("cbPayType"));
+    cbPayType->setGeometry(8, 26, 200, 26);
+    for (const char* key : {"htpaycash", "htpaycard", "htpaybank", "htpaybonus"})
+        cbPayType->addItem(FormMessage(QLatin1String(key)));
+    label(this, "lSum", QStringLiteral("Sum"), 220, 8, 212);
+    edSum = sumEdit(this, "edSum", QRect(220, 26, 212, 26));
+    edSum->setReadOnly(!HasHotelRight(QStringLiteral("CAN_DIV_PAYMENT")));
+    InstallAligner(this);
+}
+
+void TfHT_AUTOPAY_EDITOR::setPayment(int payType, std::int64_t sum)
+{
+    cbPayType->setCurrentIndex(payType >= 0 && payType < cbPayType->count() ? payType : 0);
+    // Six decimals: the ten-thousandths and two zeros.
+    const std::int64_t a = sum < 0 ? -sum : sum;
+    edSum->setText(QStringLiteral("%1%2.%3")
+                       .arg(sum < 0 ? QStringLiteral("-") : QString())
+                       .arg(a / 10000)
+                       .arg((a % 10000) * 100, 6, 10, QLatin1Char('0')));
+}
+
+int TfHT_AUTOPAY_EDITOR::payType() const
+{
+    return cbPayType->currentIndex();
+}
+
+std::optional<std::int64_t> TfHT_AUTOPAY_EDITOR::typedSum() const
+{
+    QString t = edSum->text().trimmed();
+    t.remove(QLatin1Char(' '));
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return dataset::parseDecimal(t, -4);
+}
+
+void TfHT_AUTOPAY_EDITOR::done(int r)
+{
+    if (r == QDialog::Accepted && !typedSum())
+        return;
     TfEditor::done(r);
 }
 

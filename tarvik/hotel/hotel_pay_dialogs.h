@@ -65,4 +65,23 @@ public:
     void done(int r) override;
 };
 
+// The automatic payment's question of how and how much: the pay kind by its position
+// (cash, card, bank, bonus) and the sum to six decimals, which only a user with the right
+// to divide a payment may change.
+class TfHT_AUTOPAY_EDITOR : public TfEditor {
+    Q_OBJECT
+public:
+    explicit TfHT_AUTOPAY_EDITOR(QWidget* owner = nullptr);
+    // Shows the pay kind and the sum (ten-thousandths).
+    void setPayment(int payType, std::int64_t sum);
+    // The chosen kind's position.
+    int payType() const;
+    // The sum typed, in ten-thousandths rounded; none when it is not a number.
+    std::optional<std::int64_t> typedSum() const;
+    void done(int r) override;
+
+    QComboBox* cbPayType = nullptr;
+    QLineEdit* edSum = nullptr;
+};
+
 } // namespace tarvik

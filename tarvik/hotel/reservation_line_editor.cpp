@@ -125,6 +125,7 @@ TfJOR_HT_RESERVATION_DT_EDITOR::TfJOR_HT_RESERVATION_DT_EDITOR(QWidget* owner) :
             frJOR_CHECKS->Refresh();
         else if (shown == tsChecks) {
             frJOR_HT_CHECKS->Refresh();
+            chequeLines->pageShown();
             chequeLines->refresh();
         } else if (shown == tsPay) {
             payments->refresh();

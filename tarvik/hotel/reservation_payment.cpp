@@ -172,6 +172,7 @@ void ReservationPayments::setUpFrames(fbsql::Transaction* work)
     // and what the selected cheque still needs.
     uGeoGrid::TfrGrid* docs = m_editor->frHT_PAYS;
     docs->setCanInsert(true);
+    docs->setCanUpdate(true);
     docs->Editor = [this](QWidget* owner) -> QDialog* {
         auto* e = new TfHT_PAYS_EDITOR(owner);
         e->LineEditor = m_editor;
@@ -411,13 +412,25 @@ std::int64_t ReservationPayments::autoPaySteps()
     uGeoGrid::TfrGrid* cheques = ed->frJOR_HT_CHECKS;
     if (!services->hasRows() || !cheques->qr() || !cheques->qr()->isActive())
         return 0;
-    const int payType = WsOptionInt(QStringLiteral("DEF_PAY_TYPE"));
+    int payType = WsOptionInt(QStringLiteral("DEF_PAY_TYPE"));
     const hotel_cheque::ServiceSums service{moneyOf(services->qr()->value(QStringLiteral("SUM_"))),
                                             moneyOf(services->qr()->value(QStringLiteral("BASE_SUM"))),
                                             moneyOf(services->qr()->value(QStringLiteral("SALE_SUM"))),
                                             moneyOf(services->qr()->value(QStringLiteral("TT_SUM")))};
     const QVariant serviceId = services->qr()->value(QStringLiteral("ID"));
-    const std::int64_t amount = service.sum;
+    std::int64_t amount = service.sum;
+    // The workstation may ask how and how much first; cancelled, nothing is paid.
+    if (WsOptionInt(QStringLiteral("AUTO_PAY_EX")) == 1) {
+        TfHT_AUTOPAY_EDITOR dialog(ed);
+        dialog.setPayment(payType, amount);
+        if (dialog.exec() != QDialog::Accepted)
+            return 0;
+        payType = dialog.payType();
+        amount = dialog.typedSum().value_or(amount);
+        // A sum of nothing, or one that turns the service's direction round, pays nothing.
+        if (amount == 0 || (amount < 0) != (service.sum < 0))
+            return 0;
+    }
 
     const QVariant lineId = line->value(QStringLiteral("ID"));
     TResults payers;

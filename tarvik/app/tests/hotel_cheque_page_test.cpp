@@ -2,7 +2,9 @@
 // reservation journal: the stay's outstanding services moved into the open hotel cheque,
 // in part or whole, and back, while lines from another cheque stay.
 #include "tarvik/app/tests/program_fixture.h"
+#include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/db_controls.h"
+#include "tarvik/core/main_sql.h"
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/forms/tests/window_language.h"
 #include "tarvik/forms/uGeoGrid.h"
@@ -28,10 +30,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 
+#include <cmath>
 #include <ostream>
 
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -1098,4 +1102,371 @@ TEST_F(HotelDeskRoad, TheDemosStayingGuestPaysTheStayInCashAndTheChessboardShows
     EXPECT_TRUE(text.contains(QStringLiteral("РАХУНОК ГОТЕЛЮ"))) << text.toStdString();
     EXPECT_TRUE(text.contains(reservation_line::moneyText(reservation_line::moneyOf(seen.offered))))
         << text.toStdString();
+}
+
+// With AUTO_PAY_EX the automatic payment asks how and how much: "Payment" offers the
+// workstation's pay kind and the whole service to six decimals. Cancelled, no cheque is
+// made; 100 by bank makes a closed cheque with one line of 100.00 (its base scaled alike)
+// paid by a bank document of 100.00.
+TEST_F(HotelChequePage, AutoPayAsksTheKindAndSumFirstAndPaysThePartChosen)
+{
+    sql(QStringLiteral("update SEC_WORKSTATIONS set SUBDIVISION_ID = 5101 where ID = 1"));
+    sql(QStringLiteral("insert into JOR_SHIFTS (ID, SUBDIVISION_ID, DT_START) values (9990, 5101, current_timestamp)"));
+    sql(QStringLiteral("insert into REP_REPORTS (ID, NAME) values (9990, 'Рахунок готелю')"));
+    sql(QStringLiteral("insert into CFG_PRINT_SETTINGS (ID, WS_ID, REP_TYPE, REP_ID) values (9990, 1, 4, 9990)"));
+    wsOption(QStringLiteral("HT_FULLCONTROL"), QStringLiteral("1"));
+    wsOption(QStringLiteral("AUTO_PAY_EX"), QStringLiteral("1"));
+    wsOption(QStringLiteral("DEF_PAY_TYPE"), QStringLiteral("0"));
+    const QVariantList service =
+        sql(QStringLiteral("select SUM_, BASE_SUM from Z$HT_OUTSTANDING_SERVICE_S(9990, 'ID = 9990')"));
+    const std::int64_t stay = reservation_line::moneyOf(service.value(0)),
+                       base = reservation_line::moneyOf(service.value(1));
+    ASSERT_GT(stay, 1000000);
+    struct {
+        QString caption, offered;
+        QStringList kinds, foreign, asked;
+        int kind = -1;
+        bool sumEditable = false;
+    } seen;
+    auto press = [&](bool ok, const char* user = "admin") {
+        UiScript script;
+        atBackOffice(script, [&](TfMain* m) {
+            editLine(m, [&](Editor* ed) {
+                ModalScript modal;
+                modal.ignore(ed);
+                modal.then(answer(seen.asked, "Yes"));
+                modal.then([&, ok](QWidget* w) {
+                    auto* d = qobject_cast<TfHT_AUTOPAY_EDITOR*>(w);
+                    ASSERT_TRUE(d);
+                    seen.caption = d->windowTitle();
+                    seen.offered = d->edSum->text();
+                    seen.kind = d->cbPayType->currentIndex();
+                    seen.kinds.clear();
+                    for (int i = 0; i < d->cbPayType->count(); ++i)
+                        seen.kinds << d->cbPayType->itemText(i);
+                    seen.sumEditable = !d->edSum->isReadOnly();
+                    seen.foreign = tarvik::test::ForeignTexts(d);
+                    if (!ok) {
+                        d->reject();
+                        return;
+                    }
+                    shot(d, QStringLiteral("hotel_autopay_editor.png"));
+                    d->cbPayType->setCurrentIndex(2);
+                    d->edSum->setText(QStringLiteral("100.000000"));
+                    QTest::mouseClick(d->btOk, Qt::LeftButton);
+                });
+                QTest::mouseClick(ed->btAutoPay, Qt::LeftButton);
+                EXPECT_TRUE(modal.done());
+                ed->reject();
+            });
+        });
+        EXPECT_EQ(runAs(QString::fromLatin1(user)), ExitNormal);
+        EXPECT_TRUE(script.done());
+    };
+    // A cashier without the right to divide a payment may only take the whole.
+    sql(QStringLiteral("delete from SEC_HOTEL_PRIVILEGES where GROUP_ID = 3"));
+    sql(QStringLiteral("insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (2, "
+                       "'acJOR_HT_RESERVATION', 1)"));
+    press(false, "cashier");
+    EXPECT_FALSE(seen.sumEditable);
+    EXPECT_EQ(seen.offered, QString::number(static_cast<double>(stay) / 10000, 'f', 6));
+    seen.asked.clear();
+    press(false);
+    EXPECT_EQ(seen.asked, QStringList{text("htconfirmsaveafterautopay")});
+    EXPECT_EQ(seen.caption, QStringLiteral("Оплата"));
+    EXPECT_EQ(seen.offered, QString::number(static_cast<double>(stay) / 10000, 'f', 6));
+    EXPECT_EQ(seen.kind, 0);
+    EXPECT_EQ(seen.kinds, (QStringList{text("htpaycash"), text("htpaycard"), text("htpaybank"), text("htpaybonus")}));
+    EXPECT_TRUE(seen.sumEditable) << "the administrator may divide a payment";
+    EXPECT_TRUE(seen.foreign.isEmpty()) << seen.foreign.join(u'|').toStdString();
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_HT_CHECKS where HD_ID = 9990")).value(0).toInt(), 1);
+
+    press(true);
+    const QVariantList cheque = sql(QStringLiteral(
+        "select C.ID, C.DOC_STATE, max(D.SUM_), max(D.BASE_SUM), count(D.ID) from JOR_HT_CHECKS C join "
+        "JOR_HT_CHECKS_DT D on D.HD_ID = C.ID where C.HD_ID = 9990 and C.ID <> 9990 group by 1, 2"));
+    ASSERT_EQ(cheque.size(), 5);
+    EXPECT_EQ(cheque[1].toInt(), 1);
+    EXPECT_EQ(reservation_line::moneyText(reservation_line::moneyOf(cheque[2])), QStringLiteral("100.00"));
+    // The base in the same proportion, to the kopeck.
+    const double scaledBase = std::round(static_cast<double>(base) * 1000000 / stay / 100) / 100;
+    EXPECT_EQ(reservation_line::moneyText(reservation_line::moneyOf(cheque[3])),
+              QString::number(scaledBase, 'f', 2));
+    EXPECT_EQ(cheque[4].toInt(), 1);
+    const QVariantList paid = sql(QStringLiteral(
+        "select H.DOC_SUM, H.CONTRAGENT_ID, D.SUM_ROW from JOR_BANK H join JOR_BANK_DT D on D.HD_ID = H.ID where "
+        "D.HT_CHECK_ID = :C"),
+                                  {cheque[0]});
+    ASSERT_EQ(paid.size(), 3);
+    EXPECT_EQ(reservation_line::moneyOf(paid[0]), 1000000);
+    EXPECT_EQ(paid[1].toLongLong(), 9990);
+    EXPECT_EQ(reservation_line::moneyOf(paid[2]), 1000000);
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_CASH_DT D join JOR_HT_CHECKS C on C.ID = D.HT_CHECK_ID "
+                                 "where C.HD_ID = 9990"))
+                  .value(0)
+                  .toInt(),
+              0);
+}
+
+// The cheques' pop-up menu holds the discounts, then the cheque and the order for payment,
+// then the reservation's invoice and confirmation. Without print settings the order and
+// the invoice do nothing and the confirmation warns; with them each prints its document
+// as a PDF after one question, and only the confirmation closes the cheque.
+TEST_F(HotelChequePage, TheChequesDocumentsPrintByTheirSettingsAndOnlyTheConfirmationClosesIt)
+{
+    QTemporaryDir run;
+    wsOption(QStringLiteral("PRINT_TO_PDF_FOLDER"), run.path());
+    sql(QStringLiteral("delete from CFG_PRINT_SETTINGS where WS_ID = 1 and REP_TYPE in (12, 13, 14)"));
+    auto pdfs = [&] { return QDir(run.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(); };
+    struct {
+        QStringList menu, captions, without, asked;
+        int afterOrder = -1, stateAfterOrder = -1, afterInvoice = -1, stateAfterInvoice = -1;
+    } seen;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, [&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsChecks);
+            HotelChequeLines* c = ed->chequeLines;
+            const QList<QAction*> items = ed->frJOR_HT_CHECKS->pm->actions();
+            for (int i = 5; i < items.size() && i < 14; ++i)
+                seen.menu << (items[i]->isSeparator() ? QStringLiteral("-") : items[i]->objectName());
+            for (QAction* a : {c->acDiscount, c->acClearDiscount, c->acPrintOrderPay, c->acPrintInvoiceReserv,
+                               c->acPrintReserv})
+                seen.captions << a->text();
+            ModalScript modal;
+            modal.then(answer(seen.without, "OK"));
+            c->acPrintOrderPay->trigger();
+            c->acPrintInvoiceReserv->trigger();
+            c->acPrintReserv->trigger();
+            EXPECT_TRUE(modal.done());
+            ed->reject();
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(seen.menu, (QStringList{QStringLiteral("acDiscount"), QStringLiteral("acClearDiscount"),
+                                      QStringLiteral("-"), QStringLiteral("acPrint"), QStringLiteral("miPrintOrderPay"),
+                                      QStringLiteral("-"), QStringLiteral("miPrintInvoiceReserv"),
+                                      QStringLiteral("miPrintReserv"), QStringLiteral("-")}));
+    EXPECT_EQ(seen.captions, (QStringList{QStringLiteral("Знижка"), QStringLiteral("Скасувати знижку"),
+                                          QStringLiteral("Друк рахунку на оплату"),
+                                          QStringLiteral("Друк рахунку бронювання"),
+                                          QStringLiteral("Друк підтвердження бронювання")}));
+    EXPECT_EQ(seen.without, QStringList{text("rephtbookingconfirmisnull")});
+    EXPECT_EQ(pdfs(), 0);
+
+    // The demo's documents, on a printer this computer lacks.
+    for (int type : {12, 13, 14})
+        sql(QStringLiteral("insert into CFG_PRINT_SETTINGS (ID, WS_ID, REP_TYPE, REP_ID, PRINTER_NAME, USE_DEF_PRINTER) "
+                           "values (:ID, 1, :T, :R, 'Стійка', 0)"),
+            {9970 + type, type, 9169 + type});
+    auto state = [&] { return sql(QStringLiteral("select DOC_STATE from JOR_HT_CHECKS where ID = 9990")).value(0).toInt(); };
+    UiScript again;
+    atBackOffice(again, [&](TfMain* m) {
+        editLine(m, [&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsChecks);
+            HotelChequeLines* c = ed->chequeLines;
+            auto print = [&](QAction* a) {
+                ModalScript modal;
+                modal.ignore(ed);
+                modal.then(answer(seen.asked, "Yes"));
+                a->trigger();
+                EXPECT_TRUE(modal.done());
+            };
+            {
+                // The first document for a missing printer says where its PDF goes.
+                QStringList told;
+                ModalScript modal;
+                modal.ignore(ed);
+                modal.then(answer(seen.asked, "Yes"));
+                modal.then(answer(told, "OK"));
+                c->acPrintOrderPay->trigger();
+                EXPECT_TRUE(modal.done());
+                EXPECT_TRUE(told.value(0).contains(run.path())) << told.join(u'|').toStdString();
+            }
+            seen.afterOrder = static_cast<int>(pdfs());
+            seen.stateAfterOrder = SqlExecValue(QStringLiteral("select DOC_STATE from JOR_HT_CHECKS where ID = 9990"),
+                                                {}, ed->WorkTransaction())
+                                       .toInt();
+            print(c->acPrintInvoiceReserv);
+            seen.afterInvoice = static_cast<int>(pdfs());
+            seen.stateAfterInvoice = SqlExecValue(
+                QStringLiteral("select DOC_STATE from JOR_HT_CHECKS where ID = 9990"), {}, ed->WorkTransaction())
+                                         .toInt();
+            print(c->acPrintReserv);
+            ed->reject();
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(again.done());
+    EXPECT_EQ(seen.asked, (QStringList{text("htconfirmsave"), text("htconfirmsave"), text("htconfirmsave")}));
+    EXPECT_EQ(seen.afterOrder, 1);
+    EXPECT_EQ(seen.stateAfterOrder, 0);
+    EXPECT_EQ(seen.afterInvoice, 2);
+    EXPECT_EQ(seen.stateAfterInvoice, 0);
+    EXPECT_EQ(pdfs(), 3);
+    EXPECT_EQ(state(), 1) << "the confirmation closed the cheque and it was committed";
+    QString printed;
+    for (const QString& f : QDir(run.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QDir(run.path()).filePath(f), QStringLiteral("-")});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        printed += QString::fromUtf8(p.readAllStandardOutput());
+    }
+    for (const char* title : {"РАХУНОК НА ОПЛАТУ № 9990", "РАХУНОК БРОНЮВАННЯ № 9990", "ПІДТВЕРДЖЕННЯ БРОНЮВАННЯ № 9990",
+                              "Бондар І.", "10.00"})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(title))) << title << '\n' << printed.toStdString();
+}
+
+// The line's 10 % sale comes off an open cheque's stay line after a question and goes on
+// again after another; "No" changes nothing, and a closed cheque's sums stay as they are.
+TEST_F(HotelChequePage, TheDiscountComesOffAndGoesOnAnOpenChequeAfterAQuestion)
+{
+    sql(QStringLiteral("insert into DIC_SALES (ID, GRP_ID, NAME, SALE_TYPE_ID, DATE_START, DATE_STOP, IS_ACTIVE) values "
+                       "(9995, 0, 'Готель 10', 0, current_date - 1, current_date + 1, 1)"));
+    sql(QStringLiteral("insert into DIC_SALES_DT (ID, HD_ID, NAME, IS_ACTIVE, TYPE_ID, SALE_PERCENT) values (9995, "
+                       "9995, 'p', 1, 0, 10)"));
+    sql(QStringLiteral("update JOR_HT_RESERVATION_DT set SALE_ID = 9995 where ID = 9990"));
+    struct {
+        QStringList asked, warned;
+        bool shown = false, enabled = false;
+        std::int64_t base = 0, cleared = 0, declined = 0, applied = 0, closed = 0;
+    } seen;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, [&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsChecks);
+            HotelChequeLines* c = ed->chequeLines;
+            seen.shown = c->acDiscount->isVisible() && c->acClearDiscount->isVisible();
+            seen.enabled = c->acDiscount->isEnabled() && c->acClearDiscount->isEnabled();
+            QTest::mouseClick(c->btAddAll, Qt::LeftButton);
+            auto stayLine = [&] {
+                EXPECT_TRUE(c->frJOR_HT_CHECKS_DT->qr()->locate(QStringLiteral("ACCOM_ID"), {id(9990)}));
+                return reservation_line::moneyOf(c->frJOR_HT_CHECKS_DT->qr()->value(QStringLiteral("SUM_")));
+            };
+            seen.base = reservation_line::moneyOf(
+                SqlExecValue(QStringLiteral("select BASE_SUM from JOR_HT_CHECKS_DT where HD_ID = 9990 and ACCOM_ID = "
+                                            "9990"),
+                             {}, ed->WorkTransaction()));
+            auto run = [&](QAction* a, const char* button) {
+                ModalScript modal;
+                modal.then(answer(seen.asked, button));
+                a->trigger();
+                EXPECT_TRUE(modal.done());
+            };
+            run(c->acClearDiscount, "Yes");
+            seen.cleared = stayLine();
+            run(c->acDiscount, "No");
+            seen.declined = stayLine();
+            run(c->acDiscount, "Yes");
+            seen.applied = stayLine();
+            run(c->acClearDiscount, "Yes");
+            SqlExecValue(QStringLiteral("update JOR_HT_CHECKS set DOC_STATE = 1 where ID = 9990"), {},
+                         ed->WorkTransaction());
+            ed->frJOR_HT_CHECKS->Refresh();
+            {
+                ModalScript modal;
+                modal.then(answer(seen.warned, "OK"));
+                c->acDiscount->trigger();
+                EXPECT_TRUE(modal.done());
+            }
+            seen.closed = stayLine();
+            ed->reject();
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(seen.shown) << "the administrator has both rights";
+    EXPECT_TRUE(seen.enabled);
+    const QString clearing = sql(QStringLiteral("select MSG_VALUE from LNG_MESSAGES where LNG_ID = 1 and MSG_ID = :K"),
+                                 {QStringLiteral("htdisc\u0441cancelconfirm")})
+                                 .value(0)
+                                 .toString();
+    ASSERT_FALSE(clearing.isEmpty());
+    EXPECT_EQ(seen.asked, (QStringList{clearing, text("htdiscapplyconfirm"), text("htdiscapplyconfirm"), clearing}));
+    EXPECT_EQ(seen.cleared, seen.base);
+    EXPECT_EQ(seen.declined, seen.base);
+    const std::int64_t tenth = (seen.base / 10 + 50) / 100 * 100;
+    EXPECT_EQ(seen.applied, seen.base - tenth);
+    EXPECT_EQ(seen.warned, QStringList{text("htcheckclosed")});
+    EXPECT_EQ(seen.closed, seen.base);
+}
+
+// A written pay document is changed in its editor, its kind fixed: the guest's unspent
+// cash document becomes 120.00; one that already paid 10.00 of a cheque cannot drop
+// below that, nor turn outgoing, and stays as it was.
+TEST_F(HotelChequePage, AWrittenPayDocumentChangesInItsEditorButNeverBelowWhatItPaid)
+{
+    sql(QStringLiteral("insert into JOR_CASH (ID, NUM, DOC_STATE, DOC_TYPE_ID, DOC_SUM, CONTRAGENT_TYPE_ID, "
+                       "CONTRAGENT_ID) values (9990, 'К-1', 0, 0, 100, 2, 9990)"));
+    sql(QStringLiteral("insert into JOR_CASH (ID, NUM, DOC_STATE, DOC_TYPE_ID, DOC_SUM, CONTRAGENT_TYPE_ID, "
+                       "CONTRAGENT_ID) values (9991, 'К-2', 0, 0, 50, 2, 9990)"));
+    sql(QStringLiteral("execute procedure Z$HT_CHECK_PAY(0, 9991, 10, 10, 9990)"));
+    struct {
+        bool kindFixed = false;
+        QStringList errors;
+    } seen;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, [&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsPay);
+            uGeoGrid::TfrGrid* docs = ed->frHT_PAYS;
+            ASSERT_TRUE(docs->qr()->locate(QStringLiteral("ID"), {id(9990)}));
+            {
+                ModalScript modal;
+                modal.then([&](QWidget* w) {
+                    auto* e = qobject_cast<TfHT_PAYS_EDITOR*>(w);
+                    ASSERT_TRUE(e);
+                    seen.kindFixed = !e->cbPayType->isEnabled();
+                    e->edSum->setText(QStringLiteral("120"));
+                    QTest::mouseClick(e->btOk, Qt::LeftButton);
+                });
+                docs->ExecuteGridAction(eacEdit);
+                EXPECT_TRUE(modal.done());
+            }
+            auto refused = [&](const std::function<void(TfHT_PAYS_EDITOR*)>& change) {
+                ASSERT_TRUE(docs->qr()->locate(QStringLiteral("ID"), {id(9991)}));
+                ModalScript modal;
+                modal.then([&](QWidget* w) {
+                    auto* e = qobject_cast<TfHT_PAYS_EDITOR*>(w);
+                    ASSERT_TRUE(e);
+                    change(e);
+                    QTest::mouseClick(e->btOk, Qt::LeftButton);
+                });
+                modal.then([&](QWidget* w) {
+                    // The message with its detail, as the desk may open it.
+                    auto* f = qobject_cast<TMessageForm*>(w);
+                    ASSERT_TRUE(f);
+                    seen.errors << f->clipboardText();
+                    QTest::keyClick(w, Qt::Key_Return);
+                });
+                modal.then([](QWidget* w) {
+                    ASSERT_TRUE(qobject_cast<TfHT_PAYS_EDITOR*>(w)) << "the editor again with what was typed";
+                    qobject_cast<QDialog*>(w)->reject();
+                });
+                docs->ExecuteGridAction(eacEdit);
+                EXPECT_TRUE(modal.done());
+            };
+            refused([](TfHT_PAYS_EDITOR* e) { e->edSum->setText(QStringLiteral("5")); });
+            refused([](TfHT_PAYS_EDITOR* e) {
+                QRadioButton* out = e->rgDocType->findChildren<QRadioButton*>().value(1);
+                QTest::mouseClick(out, Qt::LeftButton, {}, QPoint(6, out->height() / 2));
+            });
+            QTest::mouseClick(ed->btOk, Qt::LeftButton);
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(seen.kindFixed);
+    ASSERT_EQ(seen.errors.size(), 2);
+    EXPECT_TRUE(seen.errors[0].contains(text("htpaysumbelowspent"))) << seen.errors[0].toStdString();
+    EXPECT_TRUE(seen.errors[1].contains(text("paydochaslines"))) << seen.errors[1].toStdString();
+    auto document = [&](int docId) {
+        const QVariantList r =
+            sql(QStringLiteral("select DOC_TYPE_ID, DOC_SUM from JOR_CASH where ID = :ID"), {docId});
+        return QString::number(r.value(0).toInt()) + u' ' +
+               reservation_line::moneyText(reservation_line::moneyOf(r.value(1)));
+    };
+    EXPECT_EQ(document(9990), QStringLiteral("0 120.00"));
+    EXPECT_EQ(document(9991), QStringLiteral("0 50.00"));
 }
