@@ -21,41 +21,23 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_HT
  order by A.DATE_START desc, A.ID desc');
 commit;
 
-set term ^ ;
-create procedure TMP_9195_TEXT (FORM_NAME varchar(63), CONTROL_NAME varchar(63), UK varchar(1000), EN varchar(1000))
-as
-begin
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
-        values (1, :FORM_NAME, :CONTROL_NAME, :UK) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
-        values (2, :FORM_NAME, :CONTROL_NAME, :EN) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-end^
-create procedure TMP_9195_COLUMN (COL_NAME varchar(63), UK varchar(250), EN varchar(250))
-as
-begin
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE)
-        values (1, 'fJOR_HT_RESERV_CLIENT_HISTORY', 'frClientHistory', :COL_NAME, :UK)
-        matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE)
-        values (2, 'fJOR_HT_RESERV_CLIENT_HISTORY', 'frClientHistory', :COL_NAME, :EN)
-        matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-end^
-set term ; ^
-commit;
-execute procedure TMP_9195_TEXT('fJOR_HT_RESERV_CLIENT_HISTORY', 'fJOR_HT_RESERV_CLIENT_HISTORY', 'Історія гостя', 'Client history');
-execute procedure TMP_9195_TEXT('fJOR_HT_RESERVATION_DT_EDITOR', 'btClientHistory', 'Історія гостя', 'Client history');
-execute procedure TMP_9195_TEXT('fJOR_HT_RESERVATION_DT_EDITOR', 'acShowClientHistory', 'Історія гостя', 'Client history');
-execute procedure TMP_9195_TEXT('fJOR_HT_RESERVATION_DT_EDITOR', 'btCardSearch', 'За карткою', 'By card');
-execute procedure TMP_9195_COLUMN('DATE_START', 'Заїзд', 'Arrival');
-execute procedure TMP_9195_COLUMN('DATE_STOP', 'Виїзд', 'Departure');
-execute procedure TMP_9195_COLUMN('ROOM', 'Номер', 'Room');
-execute procedure TMP_9195_COLUMN('NIGHTS', 'Ночей', 'Nights');
-execute procedure TMP_9195_COLUMN('CNT_ADULT', 'Дорослих', 'Adults');
-execute procedure TMP_9195_COLUMN('CNT_KID', 'Дітей', 'Children');
-execute procedure TMP_9195_COLUMN('CNT_ADD', 'Додаткових', 'Extra');
-execute procedure TMP_9195_COLUMN('SUMM', 'Сума', 'Sum');
-execute procedure TMP_9195_COLUMN('NUM', 'Бронювання', 'Reservation');
-commit;
-drop procedure TMP_9195_TEXT;
-drop procedure TMP_9195_COLUMN;
+execute procedure LNG_TEXT_SET('fJOR_HT_RESERV_CLIENT_HISTORY', 'fJOR_HT_RESERV_CLIENT_HISTORY', 'Історія гостя', 'Client history');
+execute procedure LNG_TEXT_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'btClientHistory', 'Історія гостя', 'Client history');
+execute procedure LNG_TEXT_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'acShowClientHistory', 'Історія гостя', 'Client history');
+execute procedure LNG_TEXT_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'btCardSearch', 'За карткою', 'By card');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERV_CLIENT_HISTORY', 'frClientHistory', 'DATE_START', 'Заїзд',
+    'Arrival');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERV_CLIENT_HISTORY', 'frClientHistory', 'DATE_STOP', 'Виїзд',
+    'Departure');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERV_CLIENT_HISTORY', 'frClientHistory', 'ROOM', 'Номер', 'Room');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERV_CLIENT_HISTORY', 'frClientHistory', 'NIGHTS', 'Ночей', 'Nights');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERV_CLIENT_HISTORY', 'frClientHistory', 'CNT_ADULT', 'Дорослих',
+    'Adults');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERV_CLIENT_HISTORY', 'frClientHistory', 'CNT_KID', 'Дітей',
+    'Children');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERV_CLIENT_HISTORY', 'frClientHistory', 'CNT_ADD', 'Додаткових',
+    'Extra');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERV_CLIENT_HISTORY', 'frClientHistory', 'SUMM', 'Сума', 'Sum');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERV_CLIENT_HISTORY', 'frClientHistory', 'NUM', 'Бронювання',
+    'Reservation');
 commit;
