@@ -1,6 +1,7 @@
 // The payment window's actions on the cheque itself, so that the cashier finishes it
 // without going back to the order screen: its client, table, waiter, description and
 // guests, the pre-cheque, the kitchen order, refusals and the lines grid.
+#include "common/fbexception/fbexception.h"
 #include "common/dataset/query.h"
 #include "common/logging/logs.h"
 #include "tarvik/controls/UDBDialogs.h"
@@ -346,7 +347,7 @@ void TfFRONT_PAYMENT::acFindClientByNIPExecute()
 {
     if (!frontWindows().barcodeInput)
         return;
-    if (const std::optional<QString> typed = frontWindows().barcodeInput(QString()))
+    if (const std::optional<QString> typed = frontWindows().barcodeInput(GetMessageText(QStringLiteral("enterclientnip"))))
         if (const std::int64_t client = FindClientByTaxNumber(*typed))
             ApplyClient(client);
 }
@@ -355,7 +356,7 @@ void TfFRONT_PAYMENT::acFindClientByPhoneExecute()
 {
     if (!frontWindows().barcodeInput)
         return;
-    if (const std::optional<QString> typed = frontWindows().barcodeInput(QString()))
+    if (const std::optional<QString> typed = frontWindows().barcodeInput(GetMessageText(QStringLiteral("enterclientphone"))))
         if (const std::int64_t client = FindClientByPhone(*typed))
             ApplyClient(client);
 }
