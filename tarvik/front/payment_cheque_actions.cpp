@@ -166,7 +166,8 @@ void TfFRONT_PAYMENT::buildChequeActions(QWidget* parent, QWidget* linesParent)
                  {"btHdFwdPg", "Page down", &btHdFwdPg, &TfFRONT_PAYMENT::btHdFwdPgClick}};
     for (const auto& st : steps) {
         *st.button = touchButton(linesParent, st.name, QString::fromLatin1(st.caption));
-        (*st.button)->setFixedWidth(110);
+        // At least 110 wide, and as wide as the longest caption needs.
+        (*st.button)->setMinimumWidth(110);
         connect(*st.button, &QPushButton::clicked, this, [this, run = st.run] { (this->*run)(); });
         rowButtons->addWidget(*st.button);
     }
