@@ -360,13 +360,15 @@ end^
 
 /* A new line of an open cheque. A line given without prices, not prepaid and without its
    price-list row (a visit marked at the fitness desk) is priced by the first price-list row
-   of its goods in its subdivision's price list, or in any; a prepaid one stays at 0. */
+   of its goods in its subdivision's price list, or in any; a prepaid one stays at 0. A
+   line at its list price takes the price the discount rules give the cheque's client. */
 create or alter procedure Z$JOR_CHECKS_DT_I_F (USER_ID bigint, WORKSTATION_ID bigint, ID bigint, HD_ID bigint,
     GOODS_ID bigint, CNT numeric(18, 4), ORIGIN_PRICE numeric(18, 4), PRICE numeric(18, 4), SUBDIVISION_ID bigint,
     PRINT_SUBDIVISION_ID bigint, PRICE_GROUP_ID bigint, CODE bigint, IS_FROM_RESERV smallint,
     ROW_SUM numeric(18, 4), ADD_EMP_ID bigint, B_TB_ID bigint = null, B_ROUND_TO integer = null)
 as
 declare variable E varchar(100);
+declare variable CLIENT bigint;
 begin
     select ERROR_STR from FRONT_CHECK_CAN_CHANGE_CHECK(:HD_ID) into :E;
     if (E <> '') then
@@ -389,6 +391,13 @@ begin
     end
     ORIGIN_PRICE = coalesce(ORIGIN_PRICE, 0);
     PRICE = coalesce(PRICE, 0);
+    if (ORIGIN_PRICE > 0 and PRICE = ORIGIN_PRICE and coalesce(IS_FROM_RESERV, 0) = 0 and B_TB_ID is null) then
+    begin
+        select CLIENT_ID from JOR_CHECKS where ID = :HD_ID into :CLIENT;
+        select PRICE from FRONT_LINE_SALE_PRICE(:HD_ID, :CLIENT, :SUBDIVISION_ID, :PRICE_GROUP_ID, :GOODS_ID,
+                                                :ORIGIN_PRICE, current_timestamp)
+          into :PRICE;
+    end
     insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, ORIG_PRICE, PRICE, ORIG_SUM, SUM_, DISCOUNT_SUM,
                                SUBDIVISION_ID, PRINT_SUBDIVISION_ID, PRICE_GROUP_ID, PRICE_LIST_ID, FISCAL_CODE,
                                IS_FROM_RESERV, ADD_EMP_ID, B_TB_ID, B_ROUND_TO)

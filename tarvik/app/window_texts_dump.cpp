@@ -5,20 +5,29 @@
 
 #include "tarvik/controls/UDBGrid.h"
 #include "tarvik/forms/UfrData.h"
+#include "tarvik/forms/form_components.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QStyle>
 #include <QEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QSet>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
 
 namespace tarvik {
 
@@ -54,6 +63,35 @@ private:
                 return true;
         return false;
     }
+    // Whether the button's caption is wider than the room the button gives it (a glyph
+    // of one letter or a caption the button's style elides on purpose aside).
+    static bool captionCut(const QAbstractButton* b)
+    {
+        const QStringList lines = b->text().split(QLatin1Char('\n'));
+        const QFontMetrics fm(b->font());
+        int need = 0;
+        for (QString line : lines) {
+            line.remove(QLatin1Char('&'));
+            need = std::max(need, fm.horizontalAdvance(line.trimmed()));
+        }
+        if (need == 0)
+            return false;
+        const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+        int room = b->width() - 4;
+        if (const auto* t = qobject_cast<const QToolButton*>(b)) {
+            if (t->toolButtonStyle() == Qt::ToolButtonIconOnly && !b->icon().isNull())
+                return false;
+            if (t->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+                room -= icon;
+        } else if (qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b)) {
+            room -= b->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                    b->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+        } else {
+            room -= icon;
+        }
+        return need > room;
+    }
+
     // Written a second after it shows (once however many of its parts show meanwhile).
     void dumpSoon(QWidget* w)
     {
@@ -84,6 +122,12 @@ private:
         const auto* sub = qobject_cast<QMdiSubWindow*>(window);
         const QString formName = sub && sub->widget() ? sub->widget()->objectName() : window->objectName();
         line("window", formName, window->windowTitle().isEmpty() ? QStringLiteral("-") : window->windowTitle());
+        // A window of its own with its frame, and the room its screen gives it.
+        if (!sub && window->screen()) {
+            const QRect frame = window->frameGeometry(), room = window->screen()->availableGeometry();
+            line("size", formName,
+                 QStringLiteral("%1 %2 %3 %4").arg(frame.width()).arg(frame.height()).arg(room.width()).arg(room.height()));
+        }
         // The status bar's panels show values (user, workstation, connection).
         auto shown = [window](QWidget* w) {
             for (QWidget* up = w; up && up != window; up = up->parentWidget())
@@ -99,13 +143,17 @@ private:
             return false;
         };
         for (QLabel* l : window->findChildren<QLabel*>())
-            if (shown(l) && l->pixmap().isNull() && !onDataButton(l))
+            // A label that shows a record's value is no caption.
+            if (shown(l) && l->pixmap().isNull() && !onDataButton(l) && !ShowsData(l))
                 line("label", l->objectName(), l->text());
         for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
             if (!shown(b))
                 continue;
-            if (!isDataButton(b))
+            if (!isDataButton(b)) {
                 line("button", b->objectName(), b->text());
+                if (captionCut(b))
+                    line("cut", b->objectName(), b->text().simplified());
+            }
             // Where a button lies in its window (its centre first), for a walk that
             // clicks it; named by its class when it has no name.
             const QPoint at = b->mapTo(window, QPoint(0, 0));

@@ -56,6 +56,8 @@ void TfDIC_ADDRESS::FormCreate()
     // Made after the form's texts were read: their own are read now.
     uGeoGrid::LocalizeComponentForUser(acSubEnter, this);
     uGeoGrid::LocalizeComponentForUser(acClose, this);
+    // The translated captions get their room.
+    frMaster->SortToolButton();
     if (QMenu* pm = frMaster->pm) {
         const QList<QAction*> items = pm->actions();
         QAction* last = items.isEmpty() ? nullptr : items.last();

@@ -420,7 +420,10 @@ void TfrData::fitButtonWidth(TUSpeedButton* b) const
 {
     if (b->isDivider())
         return;
-    b->setFixedWidth(m_btnShowCaption ? std::max(m_btnWidth, b->sizeHint().width()) : m_btnWidth);
+    // A button that shows its caption (captions on, or no icon to show instead) is as
+    // wide as the caption needs.
+    const bool caption = m_btnShowCaption || b->icon().isNull();
+    b->setFixedWidth(caption ? std::max(m_btnWidth, b->sizeHint().width()) : m_btnWidth);
 }
 
 void TfrData::placeButtons()

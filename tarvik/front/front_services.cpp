@@ -30,19 +30,24 @@ void CreateFrontWindows()
     InstallTableSelectOnMap();
     InstallCodeEntryWindow();
     InstallFrontMemo();
-    // The fronts' code input: the code window without its search choice.
-    frontWindows().barcodeInput = [](const QString& caption) -> std::optional<QString> {
-        QString code;
-        if (!TfFRONT_BARCODE_INPUT::GetBarcode(caption, code, false))
-            return std::nullopt;
-        return code;
-    };
+    InstallFrontCodeInput();
     InstallFrontClientInfo();
     InstallFrontInputNip();
     FireData().setStatus(QString());
 }
 
 void CreateFrontWindowsLeft() { CreateOrderScreenLeft(); }
+
+void InstallFrontCodeInput()
+{
+    // The code window without its search choice.
+    frontWindows().barcodeInput = [](const QString& caption) -> std::optional<QString> {
+        QString code;
+        if (!TfFRONT_BARCODE_INPUT::GetBarcode(caption, code, false))
+            return std::nullopt;
+        return code;
+    };
+}
 
 bool HasFrontRight(const QString& key) { return FireData().GetFrontPrivileges(key); }
 

@@ -20,6 +20,9 @@ void CreateFrontWindows();
 // creation (its layout, texts, scanners and scales) waits until the start's first screen
 // is chosen, so that a back office shows without waiting for it.
 void CreateFrontWindowsLeft();
+// The fronts' code input (frontWindows().barcodeInput): the code window without its search
+// choice, with the caller's caption.
+void InstallFrontCodeInput();
 
 // The current user's front right (IS_FRONT_OPERATOR, IS_FRONT_ADMIN, IS_BACK_ALLOW).
 bool HasFrontRight(const QString& key);

@@ -1,6 +1,7 @@
 // The payment window's actions on the cheque itself, so that the cashier finishes it
 // without going back to the order screen: its client, table, waiter, description and
 // guests, the pre-cheque, the kitchen order, refusals and the lines grid.
+#include "common/fbexception/fbexception.h"
 #include "common/dataset/query.h"
 #include "common/logging/logs.h"
 #include "tarvik/controls/UDBDialogs.h"
@@ -165,7 +166,8 @@ void TfFRONT_PAYMENT::buildChequeActions(QWidget* parent, QWidget* linesParent)
                  {"btHdFwdPg", "Page down", &btHdFwdPg, &TfFRONT_PAYMENT::btHdFwdPgClick}};
     for (const auto& st : steps) {
         *st.button = touchButton(linesParent, st.name, QString::fromLatin1(st.caption));
-        (*st.button)->setFixedWidth(110);
+        // At least 110 wide, and as wide as the longest caption needs.
+        (*st.button)->setMinimumWidth(110);
         connect(*st.button, &QPushButton::clicked, this, [this, run = st.run] { (this->*run)(); });
         rowButtons->addWidget(*st.button);
     }
@@ -346,7 +348,7 @@ void TfFRONT_PAYMENT::acFindClientByNIPExecute()
 {
     if (!frontWindows().barcodeInput)
         return;
-    if (const std::optional<QString> typed = frontWindows().barcodeInput(QString()))
+    if (const std::optional<QString> typed = frontWindows().barcodeInput(GetMessageText(QStringLiteral("enterclientnip"))))
         if (const std::int64_t client = FindClientByTaxNumber(*typed))
             ApplyClient(client);
 }
@@ -355,7 +357,7 @@ void TfFRONT_PAYMENT::acFindClientByPhoneExecute()
 {
     if (!frontWindows().barcodeInput)
         return;
-    if (const std::optional<QString> typed = frontWindows().barcodeInput(QString()))
+    if (const std::optional<QString> typed = frontWindows().barcodeInput(GetMessageText(QStringLiteral("enterclientphone"))))
         if (const std::int64_t client = FindClientByPhone(*typed))
             ApplyClient(client);
 }

@@ -3,6 +3,7 @@
 #include "tarvik/core/form_services.h"
 #include "tarvik/core/scope_options.h"
 #include "tarvik/core/session.h"
+#include "tarvik/forms/form_components.h"
 #include "tarvik/forms/uGeoGrid.h"
 
 #include <QButtonGroup>
@@ -27,6 +28,8 @@ TfFRONT_BARCODE_INPUT::TfFRONT_BARCODE_INPUT(QWidget* owner) : TfFRONT_TEMPLATE(
     lCaption->setObjectName(QStringLiteral("lCaption"));
     lCaption->setFont(big);
     lCaption->setWordWrap(true);
+    // The caller's caption: no stored text is put over it.
+    MarkShowsData(lCaption);
     root->addWidget(lCaption);
     edBarcode = new QLineEdit(this);
     edBarcode->setObjectName(QStringLiteral("edBarcode"));

@@ -31,6 +31,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QThread>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -140,11 +141,13 @@ TfFRONT_PAYMENT::TfFRONT_PAYMENT(QWidget* owner) : TfFRONT_TEMPLATE(owner)
         *valueLabel = label(totals, name, QStringLiteral("0.00"));
         MarkShowsData(*valueLabel);
         (*valueLabel)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        tl->addWidget(c, row, 0);
-        tl->addWidget(*valueLabel, row, 1);
+        // Two totals a row: the window keeps its height on a 768-pixel screen.
+        tl->addWidget(c, row / 2, (row % 2) * 2);
+        tl->addWidget(*valueLabel, row / 2, (row % 2) * 2 + 1);
         ++row;
         return c;
     };
+    tl->setHorizontalSpacing(12);
     total("lSumVal", QStringLiteral("Total Sum:"), &lSumVal);
     total("lPayedSumVal", QStringLiteral("Payed sum:"), &lPayedSumVal);
     total("lNotPayedSumVal", QStringLiteral("Not payed sum:"), &lNotPayedSumVal);
@@ -201,7 +204,14 @@ TfFRONT_PAYMENT::TfFRONT_PAYMENT(QWidget* owner) : TfFRONT_TEMPLATE(owner)
     sl->addLayout(boxes);
     sl->addWidget(fpDevices);
     sl->addWidget(gbCenterRespSums, 1);
-    right->addWidget(side, 1);
+    // However many devices and centres it lists, the window's height stays: they scroll.
+    auto* sideScroll = new QScrollArea(this);
+    sideScroll->setObjectName(QStringLiteral("sbSide"));
+    sideScroll->setFrameShape(QFrame::NoFrame);
+    sideScroll->setWidgetResizable(true);
+    sideScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sideScroll->setWidget(side);
+    right->addWidget(sideScroll, 1);
 
     auto* bottom = new QHBoxLayout;
     bbtPrintCheck = touchButton(this, "bbtPrintCheck", QStringLiteral("Print"));

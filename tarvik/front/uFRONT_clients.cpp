@@ -1,6 +1,7 @@
 // The order screen's choice of the cheque's client: from a card or the list, by a tax
 // number or by a phone number, with the common tail that stores the client, tells of his
 // birthday and may print the pre-cheque.
+#include "common/fbexception/fbexception.h"
 #include "common/logging/logs.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
@@ -32,12 +33,13 @@ bool right(const char* name)
     return HasFrontRight(QString::fromLatin1(name));
 }
 
-// The touch code window without its search-kind choice; nothing when cancelled.
-std::optional<QString> typedCode()
+// The touch code window without its search-kind choice, its caption the message of the
+// key; nothing when cancelled.
+std::optional<QString> typedCode(const char* captionKey)
 {
     if (!frontWindows().barcodeInput)
         return std::nullopt;
-    return frontWindows().barcodeInput(QString());
+    return frontWindows().barcodeInput(GetMessageText(QString::fromLatin1(captionKey)));
 }
 
 }  // namespace
@@ -79,7 +81,7 @@ void TfFRONT::acFindClientByNIPExecute()
 {
     if (CheckFormBusy() || !FrontCheck() || FrontCheck()->ID() <= 0)
         return;
-    if (const std::optional<QString> typed = typedCode())
+    if (const std::optional<QString> typed = typedCode("enterclientnip"))
         if (const std::int64_t client = FindClientByTaxNumber(*typed))
             ApplyClient(client);
 }
@@ -88,7 +90,7 @@ void TfFRONT::acFindClientByPhoneExecute()
 {
     if (CheckFormBusy() || !FrontCheck() || FrontCheck()->ID() <= 0)
         return;
-    if (const std::optional<QString> typed = typedCode())
+    if (const std::optional<QString> typed = typedCode("enterclientphone"))
         if (const std::int64_t client = FindClientByPhone(*typed))
             ApplyClient(client);
 }

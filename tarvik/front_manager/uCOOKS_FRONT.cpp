@@ -185,6 +185,8 @@ TStatusBitBtn::TStatusBitBtn(std::int64_t statusId, const QString& name, QWidget
     setFont(f);
     setGeometry(left, top, width, height);
     setObjectName(QStringLiteral("status%1").arg(statusId));
+    // The status's name is a record's value.
+    setProperty("carriesData", true);
 }
 
 TfCOOKS_FRONT::TfCOOKS_FRONT(QWidget* owner) : TfTemplFrontEx(owner)

@@ -11,6 +11,7 @@
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/screen_windows.h"
 #include "tarvik/core/session.h"
+#include "tarvik/forms/form_components.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/front_check.h"
 #include "tarvik/front/front_routines.h"
@@ -56,6 +57,8 @@ QLabel* dataLabel(QWidget* parent, const char* name)
 {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
+    // It shows the current cheque's values: no stored text is put over it.
+    MarkShowsData(l);
     QFont f = l->font();
     f.setPixelSize(16);
     l->setFont(f);

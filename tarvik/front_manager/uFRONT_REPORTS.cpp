@@ -88,6 +88,8 @@ void TfFRONT_REPORTS::RebuildButtons()
     for (int i = 0; i < reports.size(); ++i) {
         auto* b = new TUsBitBtn(reports[i].value(1).toString(), this);
         b->setObjectName(QStringLiteral("rep%1").arg(reports[i].value(0).toLongLong()));
+        // The report's name is a record's value.
+        b->setProperty("carriesData", true);
         b->Tag = reports[i].value(0).toLongLong();
         b->setFocusPolicy(Qt::NoFocus);
         b->setFixedSize(size);

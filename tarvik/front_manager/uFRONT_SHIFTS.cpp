@@ -10,6 +10,7 @@
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/fiscal/Fiscal.h"
+#include "tarvik/forms/form_components.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/front_check.h"
 #include "tarvik/front/front_routines.h"
@@ -22,8 +23,10 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarvik {
@@ -104,10 +107,21 @@ void TfFRONT_SHIFTS::FormShow()
 {
     TfFRONT_TEMPLATE::FormShow();
     // Whole rows only: the box is the screen's height less the buttons, in rows.
+    // The window fills the screen with its frame, so the box leaves the frame's room as
+    // well as the buttons'.
     const QSize screen = FrontScreenSize();
     resize(screen);
-    sbParent->setFixedSize(screen.width() - 20,
-                           std::max(kRowHeight, (screen.height() - 110) / kRowHeight * kRowHeight));
+    // Once shown, the window with its frame is made to fit the screen's room.
+    QTimer::singleShot(0, this, [this] {
+        if (const QScreen* s = this->screen()) {
+            const QRect room = s->availableGeometry();
+            const QSize frame = frameGeometry().size() - size();
+            resize(room.size() - frame);
+            move(room.topLeft());
+        }
+    });
+    sbParent->setFixedSize(screen.width() - 40,
+                           std::max(kRowHeight, (screen.height() - 150) / kRowHeight * kRowHeight));
     buildRows();
     const bool list =
         !HasFrontRight(QStringLiteral("CAN_SKIP_CHECK_LIST")) &&
@@ -138,6 +152,8 @@ void TfFRONT_SHIFTS::buildRows()
         row.panel->setObjectName(QStringLiteral("row%1").arg(row.subdivisionId));
         row.panel->setGeometry(0, static_cast<int>(m_rows.size()) * kRowHeight, width, kRowHeight);
         auto* name = new QLabel(row.name, row.panel);
+        // The subdivision's name, a record's value.
+        MarkShowsData(name);
         name->setFont(big);
         name->adjustSize();
         name->move(20, (kRowHeight - name->height()) / 2);

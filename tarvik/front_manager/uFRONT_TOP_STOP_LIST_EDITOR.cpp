@@ -249,6 +249,8 @@ void TfFRONT_TOP_STOP_LIST_EDITOR::ShowGroups(std::int64_t groupId)
     for (const TParams& r : subgroups) {
         auto* b = new TTopStopGroupBtn(r.value(1).toString(), pGroups);
         b->setObjectName(QStringLiteral("grp%1").arg(r.value(0).toLongLong()));
+        // The price group's name is a record's value.
+        b->setProperty("carriesData", true);
         b->Tag = r.value(0).toLongLong();
         b->ParentID = groupId;
         b->GoodsExists = !noGoods;

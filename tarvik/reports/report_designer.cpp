@@ -1,5 +1,6 @@
 #include "tarvik/reports/report_designer.h"
 
+#include "common/fbexception/fbexception.h"
 #include "common/report/report_body.h"
 #include "tarvik/reports/uPREVIEW_REPORT.h"
 #include "tarvik/reports/uPRINT_NEW.h"
@@ -23,27 +24,34 @@ namespace tarvik {
 namespace {
 
 // The controls of the palette, in its order: the resource name of the bitmap (the
-// button's object name), the kind, the result a button ends the page with and the mark
-// drawn on its bitmap.
+// button's object name), the kind, the result a button ends the page with, the mark
+// drawn on its bitmap and its hint (the message key and the text without one).
 struct PaletteControl {
     const char* resource;
     report::ControlKind kind;
     int modalResult;
     const char* mark;
+    const char* hintKey;
     const char* hint;
 };
 constexpr PaletteControl Palette[] = {
-    {"ufrxButtonEdit", report::ControlKind::Lookup, 0, "...", "Lookup edit"},
-    {"ufrxLabel", report::ControlKind::Label, 0, "A", "Label"},
-    {"ufrxBitBtn", report::ControlKind::Button, 1, "OK", "OK button"},
-    {"ufrxButton", report::ControlKind::Button, 0, "ab", "Button"},
-    {"ufrxHelpButton", report::ControlKind::HelpButton, 0, "?", "Help button"},
-    {"ufrxRadioButton", report::ControlKind::RadioButton, 0, "o", "Radio button"},
-    {"ufrxCheckBox", report::ControlKind::CheckBox, 0, "v", "Check box"},
-    {"ufrxLookupTree", report::ControlKind::LookupTree, 0, "T", "Lookup tree"},
-    {"ufrxDateTimeEditor", report::ControlKind::DateTime, 0, "D", "Date and time edit"},
-    {"ufrxDateTimeEditor", report::ControlKind::Time, 0, "t", "Time edit"},
+    {"ufrxButtonEdit", report::ControlKind::Lookup, 0, "...", "designlookupedit", "Lookup edit"},
+    {"ufrxLabel", report::ControlKind::Label, 0, "A", "designlabel", "Label"},
+    {"ufrxBitBtn", report::ControlKind::Button, 1, "OK", "designokbutton", "OK button"},
+    {"ufrxButton", report::ControlKind::Button, 0, "ab", "designbutton", "Button"},
+    {"ufrxHelpButton", report::ControlKind::HelpButton, 0, "?", "designhelpbutton", "Help button"},
+    {"ufrxRadioButton", report::ControlKind::RadioButton, 0, "o", "designradiobutton", "Radio button"},
+    {"ufrxCheckBox", report::ControlKind::CheckBox, 0, "v", "designcheckbox", "Check box"},
+    {"ufrxLookupTree", report::ControlKind::LookupTree, 0, "T", "designlookuptree", "Lookup tree"},
+    {"ufrxDateTimeEditor", report::ControlKind::DateTime, 0, "D", "designdatetimeedit", "Date and time edit"},
+    {"ufrxDateTimeEditor", report::ControlKind::Time, 0, "t", "designtimeedit", "Time edit"},
 };
+
+// The designer's texts in the user's language; the English ones without a language store.
+QString text(const char* key, const char* fallback)
+{
+    return GetMessageTextOr(QString::fromLatin1(key), QString::fromLatin1(fallback));
+}
 
 // The 16 by 16 bitmap of a palette button: its mark on a framed square.
 QIcon paletteIcon(const char* mark)
@@ -84,11 +92,13 @@ QString kindName(report::ControlKind kind)
 TReportDesigner::TReportDesigner(TdmPRINT_NEW& module, QWidget* parent) : QDialog(parent), m_module(module)
 {
     setObjectName(QStringLiteral("fReportDesigner"));
-    setWindowTitle(tr("Report designer") + QStringLiteral(" - ") + module.Report().fileName());
+    setWindowTitle(text("designtitle", "Report designer") + QStringLiteral(" - ") + module.Report().fileName());
     resize(900, 650);
     auto* root = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(tr("Template:"), this));
+    auto* lTemplate = new QLabel(text("designtemplate", "Template:"), this);
+    lTemplate->setObjectName(QStringLiteral("lTemplate"));
+    top->addWidget(lTemplate);
     cbTemplates = new QComboBox(this);
     cbTemplates->setObjectName(QStringLiteral("cbTemplates"));
     cbTemplates->addItem(QString());
@@ -98,11 +108,14 @@ TReportDesigner::TReportDesigner(TdmPRINT_NEW& module, QWidget* parent) : QDialo
     root->addLayout(top);
     tbControls = new QToolBar(QStringLiteral("TARVIK"), this);
     tbControls->setObjectName(QStringLiteral("tbControls"));
-    tbControls->setToolTip(tr("TARVIK controls"));
+    tbControls->setToolTip(text("designcontrols", "TARVIK controls"));
     tbControls->setIconSize(QSize(16, 16));
-    tbControls->addWidget(new QLabel(QStringLiteral("TARVIK "), tbControls));
+    // The program's name, the same in every language.
+    auto* productName = new QLabel(QStringLiteral("TARVIK "), tbControls);
+    productName->setObjectName(QStringLiteral("ProductName"));
+    tbControls->addWidget(productName);
     for (const PaletteControl& c : Palette) {
-        QAction* a = tbControls->addAction(paletteIcon(c.mark), tr(c.hint));
+        QAction* a = tbControls->addAction(paletteIcon(c.mark), text(c.hintKey, c.hint));
         a->setObjectName(QString::fromLatin1(c.resource) + QLatin1Char('_') + kindName(c.kind));
         connect(a, &QAction::triggered, this, [this, kind = c.kind, result = c.modalResult] { addControl(kind, result); });
     }
@@ -115,11 +128,11 @@ TReportDesigner::TReportDesigner(TdmPRINT_NEW& module, QWidget* parent) : QDialo
     root->addWidget(edBody, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    btPreview = new QPushButton(tr("Preview"), this);
+    btPreview = new QPushButton(text("designpreview", "Preview"), this);
     btPreview->setObjectName(QStringLiteral("btPreview"));
-    btSave = new QPushButton(tr("Save"), this);
+    btSave = new QPushButton(text("designsave", "Save"), this);
     btSave->setObjectName(QStringLiteral("btSave"));
-    btClose = new QPushButton(tr("Close"), this);
+    btClose = new QPushButton(text("designclose", "Close"), this);
     btClose->setObjectName(QStringLiteral("btClose"));
     buttons->addWidget(btPreview);
     buttons->addWidget(btSave);

@@ -23,6 +23,13 @@
 # closed in the database afterwards, the kitchen's and the bar's tickets and the receipt
 # lie in the run folder. Where to click comes from the program's dump: each button's
 # place in its window ("place" lines); menu and plan buttons are written again once shown.
+# Then each front as its user meets it: the waiter's order screen, the administrator's panel
+# (admin on the hall's workstation), the kitchen screen (the waiter on the kitchen's) and
+# the shop's cashier screen (the cashier on the shop's): each button the front's window
+# shows is clicked in turn (its data buttons, and those that leave the front, aside) and
+# every window it opens is read as the menu's are; then it is closed again.
+# The screen is 1366 x 768: a window larger than the screen (with its frame) fails the
+# walk, and so does a button whose caption does not fit it.
 # DEMO_WALK_FRONT_ONLY=1 leaves the back office out (for work on the front's part).
 #
 # Ends with 77 (skipped) only when the X tools cannot run here.
@@ -63,7 +70,7 @@ cleanup() {
 trap cleanup EXIT
 
 # The X server picks a free display and tells it on descriptor 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break
@@ -344,20 +351,25 @@ if [ "${DEMO_WALK_FRONT_ONLY:-0}" = 1 ]; then
 elif startBackOffice; then
     shot backoffice-main "$main"
     checkWindowTexts backoffice-main
-    # The menus of the menubar: each opens to the right of the one before, until Right
-    # wraps round to the first.
-    lastX=-1
+    # The menus of the menubar: Right opens the next one, until it wraps round; the second
+    # menu's picture (opened by Right, as the later ones are) coming back tells the wrap (a
+    # menu taller than the screen is moved aside, so the menus' places do not tell).
+    secondMenu=
     menus=0
     for ((m = 0; m < 30; ++m)); do
         for try in 1 2 3; do
             openPath "$m"
-            x=$(popupX)
-            [ -n "$x" ] && break
+            h=$(popupHash)
+            [ -n "$h" ] && break
             sleep $try
         done
-        [ -z "$x" ] && break
-        [ "$x" -le "$lastX" ] && break
-        lastX=$x
+        [ -z "$h" ] && break
+        if [ "$m" = 1 ]; then
+            secondMenu=$h
+        elif [ "$m" -gt 1 ] && [ "$h" = "$secondMenu" ]; then
+            menus=$((m - 1))
+            break
+        fi
         menus=$((m + 1))
     done
     xdotool key Escape Escape
@@ -500,6 +512,82 @@ sellByClicks() {
     checkWindowTexts sale
 }
 
+# The buttons a front's window (form FORM) showed in its last dump: "name<TAB>x y w h caption".
+frontButtons() { # frontButtons FORM
+    awk -F'\t' -v f="$1" '
+        $1 == "window" { cur = $2; if (cur == f) n = 0; next }
+        $1 == "place" && cur == f { list[n++] = $2 "\t" $3 }
+        END { for (i = 0; i < n; i++) print list[i] }' "$TARVIK_WINDOW_TEXTS"
+}
+# Buttons the walk leaves alone: data (cheques, goods, categories, tables and halls, which
+# the dump names by their class), paging, and those that leave the front or end the day.
+skipButton() { # skipButton NAME CAPTION
+    case "$1" in
+    tarvik::* | Q* | goods[0-9]* | table[0-9]* | hall[0-9]* | categ* | cheque[0-9]* | qt_*) return 0 ;;
+    *Exit* | *exit* | *Close* | *close* | *Logout* | *LogOut* | *Home* | *Shutdown* | *BackOffice* | *ZReport* | *Zreport*) return 0 ;;
+    *Up* | *Down* | *Fwd* | *Bw* | *Left* | *Right* | *Prev* | *Next* | *Page*) return 0 ;;
+    esac
+    case "$2" in
+    Вихід* | Вийти* | Закрити* | Z-звіт* | "Закрити зміну"*) return 0 ;;
+    esac
+    return 1
+}
+frontGone() { ! alive || ! xdotool getwindowname "$1" >/dev/null 2>&1 || [ -z "$(visibleWindows | grep -x "$1")" ]; }
+# Clicks each button of the front's window in turn; what a click opens is looked at and
+# closed again (Escape, then the window manager's close) before the next.
+frontWalkButtons=0
+walkFrontButtons() { # walkFrontButtons LABEL FORM
+    local label=$1 form=$2 front line name rest x y w h caption round k=0 w2 others
+    front=$(largestWindow)
+    [ -n "$front" ] || return
+    mapfile -t buttons < <(frontButtons "$form")
+    [ ${#buttons[@]} -gt 0 ] || fail "$label: the dump places no button of $form"
+    for line in "${buttons[@]}"; do
+        name=${line%%$'\t'*}
+        rest=${line#*$'\t'}
+        read -r x y w h caption <<<"$rest"
+        skipButton "$name" "$caption" && continue
+        k=$((k + 1))
+        xdotool windowactivate --sync "$front" 2>/dev/null
+        xdotool mousemove --window "$front" "$x" "$y" sleep 0.2 click 1
+        sleep 0.8
+        waitFor 4 otherWindow >/dev/null
+        if otherWindow; then
+            # Its texts are written a second after it shows.
+            sleep 1.3
+            frontWalkButtons=$((frontWalkButtons + 1))
+            for w2 in $(visibleWindows); do
+                [ "$w2" = "$front" ] && continue
+                shot "$label-$name-$k" "$w2"
+                if isErrorBox "$w2"; then
+                    echo "$label: $name ($caption) shows an error box: $(xdotool getwindowname "$w2")"
+                elif ! isMenu "$w2" && ! knownText "$(xdotool getwindowname "$w2")"; then
+                    fail "after $label $name a window's title is not in the user's language: $(xdotool getwindowname "$w2")"
+                fi
+            done
+            echo "$label-$name: $(for w2 in $(visibleWindows); do [ "$w2" != "$front" ] && printf '[%s] ' "$(xdotool getwindowname "$w2")"; done)" >>"$out/walk.txt"
+            checkWindowTexts "$label $name"
+            for round in 1 2 3 4 5; do
+                others=0
+                for w2 in $(visibleWindows); do
+                    [ "$w2" = "$front" ] && continue
+                    others=1
+                    xdotool windowactivate --sync "$w2" 2>/dev/null
+                    if [ $round -le 3 ]; then xdotool key Escape; else xdotool key alt+F4; fi
+                done
+                [ $others = 0 ] && break
+                sleep 1
+            done
+        fi
+        if frontGone "$front"; then
+            echo "$label: $name ($caption) left the front; the walk of its buttons ends there"
+            return
+        fi
+    done
+    checkWindowTexts "$label"
+    echo "$label: $k buttons clicked"
+}
+
 # The waiter on the hall's front workstation.
 TARVIK_WORKSTATION=front start -user=waiter
 frontUp() {
@@ -525,6 +613,7 @@ if login front; then
         [ -s "$work/texts.txt" ] || dumpTexts
         checkWindowTexts front-after-login
         sellByClicks
+        alive && walkFrontButtons order-screen fFRONT
     fi
 fi
 stopProgram
@@ -536,6 +625,30 @@ if [ -n "$cheque" ]; then
     done
     cp "$TARVIK_RUN_DIR"/*"-$cheque-"*.pdf "$out/" 2>/dev/null
 fi
+
+# The other fronts: each logs in, shows its window and has its buttons walked.
+otherFront() { # otherFront LABEL WORKSTATION USER FORM
+    TARVIK_WORKSTATION=$2 start -user="$3"
+    if login "$1"; then
+        if waitFor 90 frontUp; then
+            sleep 3
+            shot "$1-after-login"
+            for w in $(visibleWindows); do
+                isErrorBox "$w" && fail "the login of $3 on $2 shows an error box: $(xdotool getwindowname "$w")"
+            done
+            [ -s "$work/texts.txt" ] || dumpTexts
+            checkWindowTexts "$1-after-login"
+            walkFrontButtons "$1" "$4"
+        else
+            fail "no window of $3 on the $2 workstation"
+        fi
+    fi
+    stopProgram
+}
+otherFront admin-panel front admin fFRONT_ADMIN
+otherFront kitchen kitchen waiter fCOOKS_FRONT
+otherFront shop-cashier shop cashier fSHOP_FRONT
+echo "windows opened from the fronts' buttons: $frontWalkButtons"
 
 cp "$work/program.log" "$TARVIK_WINDOW_TEXTS" "$out/" 2>/dev/null
 echo "screenshots in $out"

@@ -13,6 +13,9 @@ A grid column ("column<TAB>FIELD FORM/GRID<TAB>title") is wrong when its title i
 field name. A drop-down list's item ("item<TAB>LIST<TAB>text") may be a record's value in
 the user's language: it is wrong when it is neither known nor written in that language's
 letters (an English item in a Ukrainian session).
+A window is wrong when it is larger than its screen ("size<TAB>FORM<TAB>W H RW RH": the
+window with its frame, the screen's room), and a button when its caption does not fit it
+("cut<TAB>BUTTON<TAB>caption").
 """
 import os
 import re
@@ -33,7 +36,8 @@ def is_value(kind, name, text):
         return True
     if name.startswith("qt_") or name == "ProductName":
         return True
-    return kind == "label" and name.startswith("lDB")
+    # A label bound to data, or one the forms never translate ("..._NTR"), shows values.
+    return kind == "label" and (name.startswith("lDB") or name.endswith("_NTR"))
 
 
 def main(texts_file, language, dump_file, first_line):
@@ -58,7 +62,20 @@ def main(texts_file, language, dump_file, first_line):
         if len(parts) != 3:
             continue
         kind, name, text = parts
-        if kind == "column":
+        if kind == "size":
+            # "width height room-width room-height": the window with its frame on its screen.
+            try:
+                w, h, rw, rh = (int(v) for v in text.split())
+            except ValueError:
+                continue
+            if w <= rw and h <= rh:
+                continue
+            fault = "the window is %dx%d, larger than the screen's %dx%d" % (w, h, rw, rh)
+        elif kind == "cut":
+            fault = "the caption of %s is cut: \"%s\"" % (name or "a button", text)
+        elif kind == "place":
+            continue
+        elif kind == "column":
             # "FIELD FORM/GRID": the column's field and where its titles are kept.
             field = name.split(" ", 1)[0]
             if text == field and RAW_FIELD.match(field):

@@ -29,6 +29,10 @@ CASES = [
     ("item", "lookInCombo", "/tmp/run", False),  # a path
     ("column", "CNT F/dbg", "CNT", True),  # the field's name for a title
     ("place", "btExit", "100 200 80 30 Exit", False),  # where a button lies
+    ("size", "fTest", "1280 745 1366 768", False),  # inside the screen
+    ("size", "fTest", "1280 800 1366 768", True),  # taller than the screen
+    ("size", "fTest", "1400 700 1366 768", True),  # wider than the screen
+    ("cut", "bbtRefuse", "Відмова", True),  # a caption wider than its button
 ]
 if os.path.exists(QT_UK):
     CASES.append(("button", "btCancel", "&Скасувати", False))  # Qt's own translation

@@ -127,3 +127,128 @@ TEST_F(ClientPhoneRoad, AClientAddedInTheClientsCatalogueIsFoundByPhoneOnTheOrde
 }
 
 } // namespace
+
+namespace {
+
+// The demo's regular guests' folder takes a tenth off the hall menu (a sixth and a half
+// off the dishes on weekday lunches, whichever is lower), and nothing off the drinks; a
+// guest outside the folder pays the list prices.
+TEST_F(ClientPhoneRoad, TheDemosRegularGuestFoundByPhoneGetsHisDiscountAndAPlainGuestPaysTheList)
+{
+    sql(QStringLiteral("update SEC_WORKSTATIONS set HARD_ID = :H where ID = 2400"), {machineIdentifier(3)});
+    {
+        QFile f(QDir(m_db.dir()).filePath(QStringLiteral("tarvik.ini")));
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("[hardware]\ncode_appendix=3\n");
+    }
+    // The plan answers with the table; the phone window with the number.
+    const auto atTable = [](const char* table) {
+        return [table](QWidget* m) {
+            auto* map = qobject_cast<TfFRONT_TABLE_SELECT*>(m);
+            if (auto* t = map ? map->pParent->findChild<TTableButton*>(QString::fromLatin1(table)) : nullptr)
+                t->click();
+            else
+                m->close();
+        };
+    };
+    int phonesAsked = 0;
+    const auto byPhone = [&phonesAsked](TfFRONT* s, const QString& phone) {
+        ModalScript input;
+        input.then([&phonesAsked, phone](QWidget* w) {
+            auto* code = qobject_cast<TfFRONT_BARCODE_INPUT*>(w);
+            ASSERT_TRUE(code);
+            ++phonesAsked;
+            QTest::keyClicks(code->edBarcode, phone);
+            code->btOk->click();
+        });
+        s->acFindClientByPhone->trigger();
+        EXPECT_TRUE(input.done());
+    };
+    const auto press = [](TfFRONT* s, std::int64_t category) {
+        s->ShowCategory(category);
+        if (s->goodsButtons().isEmpty())
+            return false;
+        s->goodsButtons().first()->click();
+        return true;
+    };
+    qlonglong regular = 0, plain = 0;
+    UiScript front;
+    front.onModal<TfFRONT>([&](TfFRONT* s) {
+        // The regular guest: a dish before he is known, then a drink and a dish.
+        {
+            ModalScript plan;
+            plan.then(atTable("table902"));
+            if (!press(s, 2401)) {
+                ADD_FAILURE() << "the demo dishes";
+                s->acClose->trigger();
+                return;
+            }
+        }
+        regular = FrontCheck() ? FrontCheck()->ID() : 0;
+        byPhone(s, QStringLiteral("050 765 43 21"));
+        EXPECT_TRUE(press(s, 2402));
+        EXPECT_TRUE(press(s, 2401));
+        // A plain guest at another table: a dish before and one after he is known.
+        {
+            ModalScript plan;
+            plan.then(atTable("table903"));
+            s->btNew->trigger();
+            EXPECT_TRUE(plan.done());
+        }
+        plain = FrontCheck() ? FrontCheck()->ID() : 0;
+        EXPECT_TRUE(press(s, 2401));
+        byPhone(s, QStringLiteral("067 123 45 67"));
+        EXPECT_TRUE(press(s, 2401));
+        s->acClose->trigger();
+    });
+    front.onModal<TPasswordDlg>([](TPasswordDlg* d) { d->reject(); });
+    run({QStringLiteral("-user=waiter"), QStringLiteral("-pass=" TARVIK_TEST_DEMO_PASSWORD)});
+    EXPECT_TRUE(front.done());
+    EXPECT_EQ(phonesAsked, 2);
+    ASSERT_GT(regular, 0);
+    ASSERT_GT(plain, 0);
+    ASSERT_NE(regular, plain);
+    EXPECT_EQ(sql(QStringLiteral("select CLIENT_ID from JOR_CHECKS where ID = :ID"), {regular}).value(0).toLongLong(), 4691);
+    EXPECT_EQ(sql(QStringLiteral("select CLIENT_ID from JOR_CHECKS where ID = :ID"), {plain}).value(0).toLongLong(), 4690);
+
+    struct Line {
+        qlonglong group;
+        double list, price, sum, discount;
+        bool lunch;
+    };
+    const auto linesOf = [&](qlonglong cheque) {
+        QList<Line> lines;
+        qlonglong after = 0;
+        for (;;) {
+            const QVariantList r = sql(QStringLiteral(
+                "select first 1 ID, PRICE_GROUP_ID, ORIG_PRICE, PRICE, SUM_, DISCOUNT_SUM, iif(extract(weekday from "
+                "ADD_TIME) between 1 and 5 and cast(ADD_TIME as time) between time '12:00' and time '15:00', 1, 0) from "
+                "JOR_CHECKS_DT where HD_ID = :HD and ID > :AFTER order by ID"),
+                {cheque, after});
+            if (r.isEmpty())
+                return lines;
+            after = r.value(0).toLongLong();
+            lines << Line{r.value(1).toLongLong(), r.value(2).toDouble(), r.value(3).toDouble(), r.value(4).toDouble(),
+                          r.value(5).toDouble(), r.value(6).toInt() == 1};
+        }
+    };
+    const QList<Line> mine = linesOf(regular);
+    ASSERT_EQ(mine.size(), 3);
+    for (const Line& l : mine) {
+        ASSERT_GT(l.list, 0);
+        const double off = l.group == 2402 ? 0 : (l.lunch ? 0.15 : 0.10);
+        EXPECT_NEAR(l.price, l.list * (1 - off), 0.005) << "price group " << l.group;
+        EXPECT_NEAR(l.sum, l.price, 0.005);
+        EXPECT_NEAR(l.discount, l.list - l.price, 0.005);
+    }
+    EXPECT_EQ(mine[1].group, 2402) << "the drink";
+    const QList<Line> theirs = linesOf(plain);
+    ASSERT_EQ(theirs.size(), 2);
+    for (const Line& l : theirs) {
+        EXPECT_GT(l.list, 0);
+        EXPECT_DOUBLE_EQ(l.price, l.list);
+        EXPECT_DOUBLE_EQ(l.discount, 0);
+    }
+}
+
+} // namespace

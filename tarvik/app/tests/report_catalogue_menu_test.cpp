@@ -2,6 +2,7 @@
 // database: it lists the demo reports, and one of them runs from it to the preview.
 #include "common/report/report_body.h"
 #include "tarvik/app/tests/program_fixture.h"
+#include "tarvik/forms/tests/window_language.h"
 #include "tarvik/reports/report_designer.h"
 #include "tarvik/reports/report_preview_control.h"
 #include "tarvik/reports/uPREVIEW_REPORT.h"
@@ -36,7 +37,8 @@ void shot(QWidget* w, const char* name)
 TEST_F(ReportCatalogueMenu, TheCatalogueOpensFromTheMenuAndADemoReportRunsToThePreview)
 {
     bool visible = false, opened = false;
-    QStringList names;
+    QStringList names, designerForeign{QStringLiteral("the designer was not seen")};
+    QString designerTitle;
     int pages = -1;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
@@ -66,6 +68,8 @@ TEST_F(ReportCatalogueMenu, TheCatalogueOpensFromTheMenuAndADemoReportRunsToTheP
             if (!d)
                 return static_cast<void>(qobject_cast<QDialog*>(w)->reject());
             shot(d, "report_catalogue_designer.png");
+            designerForeign = tarvik::test::ForeignTexts(d);
+            designerTitle = d->windowTitle();
             // The preview comes up modal over the designer (a timer of its own answers it).
             tarvik::test::onNextModal([&](QWidget* p) {
                 if (auto* preview = qobject_cast<TfPREVIEW_REPORT*>(p)) {
@@ -86,6 +90,9 @@ TEST_F(ReportCatalogueMenu, TheCatalogueOpensFromTheMenuAndADemoReportRunsToTheP
     EXPECT_TRUE(names.contains(QStringLiteral("Чек"))) << names.join(u',').toStdString();
     EXPECT_TRUE(names.contains(QStringLiteral("Рахунок")));
     EXPECT_GE(pages, 1);
+    // The designer speaks the user's language.
+    EXPECT_TRUE(designerForeign.isEmpty()) << designerForeign.join(u'\n').toStdString();
+    EXPECT_TRUE(designerTitle.startsWith(QStringLiteral("Конструктор звіту"))) << designerTitle.toStdString();
 }
 
 TEST_F(ReportCatalogueMenu, TheImportFromATableOpensFromTheMenuWithItsKinds)

@@ -1,6 +1,8 @@
 #include "tarvik/forms/UfrGrid.h"
 
 #include <QAction>
+#include <QIcon>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
 
@@ -88,11 +90,18 @@ TEST(FrameToolbar, WithCaptionsShownAButtonIsAsWideAsItsCaptionAndTheNextFollows
     EXPECT_GE(b->width(), caption) << "the caption is not cut";
     EXPECT_EQ(fr.tbEdit->x(), b->x() + b->width());
 
-    // A caption translated later gets its room too; without captions the width is the frame's.
+    // A caption translated later gets its room too.
     map.setText(QStringLiteral("Графічна схема залу"));
     fr.SortToolButton();
     EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(map.text()));
     EXPECT_EQ(fr.tbEdit->x(), b->x() + b->width());
+    // Without captions a button without an icon still shows its caption, whole; one with
+    // an icon is as wide as the frame's buttons.
+    fr.setBtnShowCaption(false);
+    EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(map.text()));
+    QPixmap icon(16, 16);
+    icon.fill(Qt::blue);
+    b->setIcon(QIcon(icon));
     fr.setBtnShowCaption(false);
     EXPECT_EQ(b->width(), 30);
     EXPECT_EQ(fr.tbEdit->x(), b->x() + 30);

@@ -16,6 +16,7 @@
 #include "tarvik/front/uFRONT.h"
 #include "tarvik/front/uASK_FOR_SALE_TYPE.h"
 #include "tarvik/front/uFRONT_BARCODE_INPUT.h"
+#include "tarvik/front/uFRONT_CLIENT_INFO.h"
 #include "tarvik/front/uFRONT_EXCISES_EDITOR.h"
 #include "tarvik/front/uFRONT_TABLE_SELECT.h"
 #include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
@@ -1026,6 +1027,93 @@ TEST_F(DemoHall, TheOrderScreenAndItsMenusSpeakTheFrontsLanguage)
     QApplication::processEvents();
     const QStringList foreign = ForeignTexts(screen.get());
     EXPECT_TRUE(foreign.isEmpty()) << foreign.join(QLatin1Char('\n')).toStdString();
+}
+
+// The code window as the waiter meets it at the order screen: the goods search with its
+// choice of barcode or name, a client's tax number (then the new client for an unknown
+// one) and a client's phone, each titled and captioned in the front's language.
+TEST_F(DemoHall, TheSearchTaxNumberAndPhoneWindowsSpeakTheFrontsLanguage)
+{
+    InstallTableSelectOnMap();
+    InstallFrontCodeInput();
+    InstallFrontInputNip();
+    screen = std::make_unique<TfFRONT>();
+    screen->show();
+    QApplication::processEvents();
+    {
+        ModalScript plan;
+        plan.then([](QWidget* w) {
+            auto* map = qobject_cast<TfFRONT_TABLE_SELECT*>(w);
+            ASSERT_NE(map, nullptr);
+            map->pParent->findChild<TTableButton*>(QStringLiteral("table904"))->click();
+        });
+        screen->btNew->trigger();
+        ASSERT_TRUE(plan.done());
+    }
+    ASSERT_GT(FrontCheck()->ID(), 0);
+    struct Seen {
+        QStringList foreign;
+        QString title, caption;
+        bool choice = false, fits = false;
+    };
+    int shots = 0;
+    const auto look = [&shots](QWidget* w) {
+        w->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/%1_%2.png").arg(w->objectName()).arg(++shots));
+        Seen seen;
+        seen.foreign = ForeignTexts(w);
+        seen.title = w->windowTitle();
+        if (auto* code = qobject_cast<TfFRONT_BARCODE_INPUT*>(w)) {
+            seen.caption = code->lCaption->isVisible() ? code->lCaption->text() : QString();
+            seen.choice = code->rgFindBy->isVisible();
+        }
+        seen.fits = w->frameGeometry().width() <= 1366 && w->frameGeometry().height() <= 768;
+        return seen;
+    };
+    Seen search, nip, client, phone;
+    {
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            search = look(w);
+            qobject_cast<TfFRONT_BARCODE_INPUT*>(w)->btCancel->click();
+        });
+        screen->btFind->trigger();
+        EXPECT_TRUE(script.done());
+    }
+    {
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            nip = look(w);
+            auto* code = qobject_cast<TfFRONT_BARCODE_INPUT*>(w);
+            code->edBarcode->setText(QStringLiteral("9876543210"));
+            code->btOk->click();
+        });
+        script.then([](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("Yes"))->click(); });
+        script.then([&](QWidget* w) {
+            client = look(w);
+            qobject_cast<TfFRONT_INPUT_NIP*>(w)->btCancel->click();
+        });
+        screen->acFindClientByNIP->trigger();
+        EXPECT_TRUE(script.done());
+    }
+    {
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            phone = look(w);
+            qobject_cast<TfFRONT_BARCODE_INPUT*>(w)->btCancel->click();
+        });
+        screen->acFindClientByPhone->trigger();
+        EXPECT_TRUE(script.done());
+    }
+    for (const Seen* s : {&search, &nip, &client, &phone}) {
+        EXPECT_TRUE(s->foreign.isEmpty()) << s->foreign.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(s->fits) << s->title.toStdString();
+    }
+    EXPECT_EQ(search.title, QStringLiteral("Пошук за кодом"));
+    EXPECT_TRUE(search.choice);
+    EXPECT_FALSE(nip.choice);
+    EXPECT_EQ(nip.caption, QStringLiteral("Податковий номер клієнта"));
+    EXPECT_EQ(client.title, QStringLiteral("Новий клієнт"));
+    EXPECT_EQ(phone.caption, QStringLiteral("Телефон клієнта"));
 }
 
 TEST_F(DemoHall, ANewWaiterOpensACheckAtATableAndAddsADemoDish)

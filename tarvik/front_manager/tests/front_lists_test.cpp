@@ -1,5 +1,6 @@
 // The waiter's and the manager's lists on the demo hall: the prepared-orders view from the
 // order screen's kitchen button, and the top and stop list editor from the kitchen screen.
+#include "tarvik/forms/tests/window_language.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_services.h"
 #include "tarvik/front/front_windows.h"
@@ -112,6 +113,38 @@ TEST_F(FrontLists, ThePreparedOrdersOkAcknowledgesEveryRowAndTheBadgeRecounts)
     EXPECT_EQ(rows, 0);
     EXPECT_EQ(seen(), 2);
     EXPECT_EQ(screen.btCookOrders->NotifyingStr(), QStringLiteral("1"));
+}
+
+// The waiter reads the prepared-orders view in the front's language (the demo's:
+// Ukrainian): its title, buttons and columns; and it fits a 1366x768 screen.
+TEST_F(FrontLists, ThePreparedOrdersViewSpeaksTheFrontsLanguageAndFitsTheScreen)
+{
+    dlg.LngID = 1;
+    const qlonglong cheque = waiter->newCheque();
+    ready(waiter->order(cheque, {2404}));
+    TfFRONT& screen = orderScreen();
+    ASSERT_TRUE(screen.btCookOrders->isVisible());
+    QStringList foreign;
+    QString title, old;
+    QSize size;
+    int rows = -1;
+    onNextModal([&](QWidget* w) {
+        auto* v = qobject_cast<TfNEW_ORDER_STATUSES*>(w);
+        ASSERT_NE(v, nullptr);
+        foreign = ForeignTexts(v);
+        title = v->windowTitle();
+        old = v->btOldStatuses->text();
+        size = v->frameGeometry().size();
+        rows = v->query().rowCount();
+        v->btCancel->click();
+    });
+    screen.btCookOrders->click();
+    EXPECT_EQ(rows, 1);
+    EXPECT_TRUE(foreign.isEmpty()) << foreign.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(title, QStringLiteral("Готові замовлення"));
+    EXPECT_TRUE(old.startsWith(QStringLiteral("Усі замовлення в статусі"))) << old.toStdString();
+    EXPECT_LE(size.height(), 768);
+    EXPECT_LE(size.width(), 1366);
 }
 
 // The editor from the kitchen screen: it opens on the marked lists (the demo has a top and
