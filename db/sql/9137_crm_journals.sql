@@ -80,11 +80,11 @@ begin
                            || ' and (:K is null or (:K = 0 and L.IS_CHECKED = 1) or (:K = 1 and L.IS_CHECKED = 0))'
                            || ' and (:W is null or (:W = 0 and exists(select 1 from JOR_JOB_CHRONICS_FACT JF where JF.EVENT_ID = L.ID))'
                            || ' or (:W = 1 and not exists(select 1 from JOR_JOB_CHRONICS_FACT JF where JF.EVENT_ID = L.ID)))'
-                           || ' and ((position('','' || L.CREATER_ID || '','' in :A) > 0'
-                           || ' and (:WANTED is null or position('','' || L.CREATER_ID || '','' in :WANTED) > 0))'
+                           || ' and ((position('','' || L.CREATER_ID || '','' in cast(:A as varchar(8000))) > 0'
+                           || ' and (:WANTED is null or position('','' || L.CREATER_ID || '','' in cast(:WANTED as varchar(4000))) > 0))'
                            || ' or exists(select 1 from JOR_JOB_EMPLOYEE JE where JE.EVENT_ID = L.ID'
-                           || ' and position('','' || JE.EMPLOYEE_ID || '','' in :A) > 0'
-                           || ' and (:WANTED is null or position('','' || JE.EMPLOYEE_ID || '','' in :WANTED) > 0)))'
+                           || ' and position('','' || JE.EMPLOYEE_ID || '','' in cast(:A as varchar(8000))) > 0'
+                           || ' and (:WANTED is null or position('','' || JE.EMPLOYEE_ID || '','' in cast(:WANTED as varchar(4000))) > 0)))'
                            || ' order by L.DATE_TIME, L.ID')
         (G := coalesce(ID, 0), C := :C, K := :K, W := :W, A := :ALLOWED, WANTED := :WANTED)
         into :R_ID do

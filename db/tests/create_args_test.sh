@@ -29,7 +29,7 @@ done
 
 got=$(FIREBIRD=$dir isql-fb -q -user SYSDBA "127.0.0.1/$port:$work/args.fdb" <<'SQL'
 set heading off;
-select ID || ' ' || HARD_ID from SEC_WORKSTATIONS where ID in (1, 2, 2400, 5600, 9400) order by ID;
+select ID || ' ' || HARD_ID from SEC_WORKSTATIONS where ID in (1, 2, 2400, 5600, 9400, 9594, 9595) order by ID;
 select WS_ID || ' ' || PARAM_VALUE from SEC_WS_OPTIONS where PARAM_NAME = 'PRINT_TO_PDF_FOLDER' order by WS_ID;
 SQL
 )
@@ -38,11 +38,15 @@ want="1 ABCDEF0123456789ABCDEF012345600
 2400 ABCDEF0123456789ABCDEF012345603
 5600 ABCDEF0123456789ABCDEF012345601
 9400 ABCDEF0123456789ABCDEF012345604
+9594 ABCDEF0123456789ABCDEF012345605
+9595 ABCDEF0123456789ABCDEF012345606
 1 $work/it's prints
 2 $work/it's prints
 2400 $work/it's prints
 5600 $work/it's prints
-9400 $work/it's prints"
+9400 $work/it's prints
+9594 $work/it's prints
+9595 $work/it's prints"
 if [ "$(printf '%s\n' "$got" | sed '/^[[:space:]]*$/d; s/[[:space:]]*$//')" != "$want" ]; then
     echo "the demo workstations are not this computer's with their code appendices:" >&2
     printf '%s\n' "$got" >&2

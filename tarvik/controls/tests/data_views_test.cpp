@@ -211,7 +211,7 @@ protected:
         m_q = std::make_unique<dataset::Query>(*m_conn);
         m_q->setTransaction(m_tr.get());
         m_q->setUpdateObject(&m_upd);
-        m_q->setSql(QStringLiteral("select ID, LOGIN from SEC_USERS where ID >= 801 order by ID"));
+        m_q->setSql(QStringLiteral("select ID, LOGIN from SEC_USERS where ID between 801 and 899 order by ID"));
         m_q->open();
         m_list.ListTable = QStringLiteral("sec_groups");
         m_list.ListField = QStringLiteral("name");
@@ -219,7 +219,7 @@ protected:
         m_list.LinkTable = QStringLiteral("sec_membership");
         m_list.LinkDataField = QStringLiteral("user_id");
         m_list.LinkListField = QStringLiteral("group_id");
-        m_list.where = QStringLiteral("where id >= 901");
+        m_list.where = QStringLiteral("where id between 901 and 903");
         m_list.SetDataSource(m_q.get());
         m_list.SetDataField(QStringLiteral("ID"));
     }
