@@ -1193,7 +1193,7 @@ TEST_F(OrderScreenTest, AControlBarcodeRepricesWithTheClientsDiscount)
     screen->ShowCategory(kDrinks);
     goods(QStringLiteral("Cola"))->click();
     const std::int64_t line = currentLine();
-    EXPECT_DOUBLE_EQ(lineValue(line, "PRICE").toDouble(), 2.5) << "a press adds at the list price";
+    EXPECT_DOUBLE_EQ(lineValue(line, "PRICE").toDouble(), 2.25) << "a press adds at the price of the client's rules";
 
     exec("insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE, IS_CURRENT) values (9101, 2101, "
          "dateadd(-1 minute to current_timestamp), 3.2, 1)");
