@@ -1738,7 +1738,21 @@ TEST_F(Chessboard, AReservationNotConfirmedInTimeIsAnnulledOnYesAndKeptOnNo)
     const auto status = [this](qlonglong line) {
         return other(QStringLiteral("select STATUS from JOR_HT_RESERVATION_DT where ID = ?"), {id(line)}).toInt();
     };
-    // The desk may cancel reservations.
+    // A desk without the right to cancel reservations is not asked.
+    {
+        bool asked = false;
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            asked = true;
+            press(w, "No");
+        });
+        TfCHECKBOARD* b = open();
+        EXPECT_FALSE(asked);
+        EXPECT_EQ(status(915501), 1);
+        b->close();
+        closeNotices();
+    }
+    // The administrator may.
     CurrentSession().setIsAdmin(true);
     for (const char* answer : {"No", "Yes"}) {
         QString question, detail;
