@@ -208,8 +208,10 @@ TEST_F(ChessboardMenu, TheDemoBoardsNoticesOpenTheirReportOrMarkTheMessageSeenWh
     EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
     EXPECT_TRUE(script.done());
     EXPECT_EQ(notices.value(QStringLiteral("Checkboard")), QStringLiteral("Номери для прибирання|102"));
+    const auto day = [](int d) { return QDate::currentDate().addDays(d).toString(QStringLiteral("dd.MM.yyyy")); };
     EXPECT_EQ(notices.value(QStringLiteral("CheckboardMessages1")),
-              QStringLiteral("Бронювання з менеджера каналів|Г-2: номер 102, заїзд завтра, 2 ночі"));
+              QStringLiteral("Нове бронювання з менеджера каналів|Бронювання Г-2, 102, ") + day(1) +
+                  QStringLiteral(" - ") + day(3));
     // Tomorrow's booking has no guarantee: it is annulled if its guest has not come by then.
     EXPECT_TRUE(notices.value(QStringLiteral("CanceledRooms"))
                     .startsWith(QStringLiteral("Бронювання буде анульовано|Бронювання Г-2, клієнт ")))

@@ -1812,7 +1812,7 @@ TEST_F(Chessboard, TheNoticesShowReservationsFallingDueAndUnseenMessagesAndAClic
     const auto messages = [] {
         QStringList seen;
         for (const QString& n : noticesOf(QStringLiteral("CheckboardMessages")))
-            if (!n.contains(QStringLiteral("Бронювання з менеджера каналів")))
+            if (!n.contains(QStringLiteral("Нове бронювання з менеджера каналів")))
                 seen << n;
         return seen;
     };
