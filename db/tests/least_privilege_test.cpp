@@ -1108,3 +1108,31 @@ TEST(DbRights, TheLockNumbersAreSetOnlyWithTheLockSystemsRight)
     EXPECT_EQ(run(sys, QStringLiteral("select FLOOR_NUM from CFG_OMNITEC_FLOORS where FLOOR_ID = 9197"))[0][0].toInt(), 8);
     EXPECT_EQ(run(sys, QStringLiteral("select ROOM_NUM from CFG_OMNITEC_ROOMS where ROOM_ID = 8461"))[0][0].toInt(), 777);
 }
+
+TEST(DbRights, AnnullingUnconfirmedReservationsNeedsTheRightToCancelThem)
+{
+    TempDatabase db;
+    Connection sys(db.serverParams());
+    sys.open();
+    // A booking without a guarantee whose stay began yesterday.
+    run(sys, QStringLiteral("insert into JOR_HT_RESERVATION (ID, GRP_ID, NUM, CLIENT_ID) values (915501, 0, 'T-1', 4690)"));
+    run(sys, QStringLiteral("insert into JOR_HT_RESERVATION_DT (ID, HD_ID, STATUS, CLIENT_ID) values (915501, 915501, 1, "
+                            "4690)"));
+    run(sys, QStringLiteral("insert into JOR_HT_ACCOM (ID, HD_ID, ROOM_ID, DATE_START, DATE_STOP) values (915501, 915501, "
+                            "8461, dateadd(-1 day to current_timestamp), dateadd(1 day to current_timestamp))"));
+    run(sys, QStringLiteral("update or insert into SEC_HOTEL_PRIVILEGES (GROUP_ID, CAN_SET_STATE_4) values (3, 0) "
+                            "matching (GROUP_ID)"));
+    const auto status = [&sys] {
+        return run(sys, QStringLiteral("select STATUS from JOR_HT_RESERVATION_DT where ID = 915501"))[0][0].toInt();
+    };
+    auto cashier = workingAs(db, "cashier", 3, "DEMO-WORKSTATION", 1);
+    const QString annul = QStringLiteral("execute procedure HT_AUTO_ANULL_RESERVS");
+    EXPECT_TRUE(rightsRefusal(errorOf(*cashier, annul)));
+    EXPECT_EQ(status(), 1);
+    run(sys, QStringLiteral("update SEC_HOTEL_PRIVILEGES set CAN_SET_STATE_4 = 1 where GROUP_ID = 3"));
+    EXPECT_EQ(errorOf(*cashier, annul), QString());
+    EXPECT_EQ(status(), 4);
+    EXPECT_EQ(run(sys, QStringLiteral("select USER_ID, OPERATION from JOR_HT_RESERVATION_LOG where RESERV_DT_ID = 915501"))
+                  .at(0),
+              (QVariantList{QVariant::fromValue<qlonglong>(3), 4}));
+}

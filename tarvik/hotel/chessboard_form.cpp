@@ -42,6 +42,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -325,6 +326,10 @@ void TfCHECKBOARD::buildLayout()
         if (AccomState == taNone)
             ReloadBoard();
     });
+    tCheckboardMessages = new QTimer(this);
+    tCheckboardMessages->setObjectName(QStringLiteral("tCheckboardMessages"));
+    tCheckboardMessages->setInterval(120000);
+    connect(tCheckboardMessages, &QTimer::timeout, this, [this] { tCheckboardMessagesTimer(); });
     // The room header's menu: its own cleaning mark and those of all listed rooms.
     pmResHeader = new QMenu(this);
     pmResHeader->setObjectName(QStringLiteral("pmResHeader"));
@@ -569,7 +574,19 @@ void TfCHECKBOARD::FormShow()
     frTree->treeOnChange = [this](QObject*, QTreeWidgetItem*) { ReloadBoard(); };
     frTree->AfterOpen = [this](dataset::Query&) { ReloadBoard(); };
     ReloadBoard();
+    // The question first, so that the notices show what it leaves.
+    AskAnnulReservations();
     ShowUncleanedRooms();
+    ShowReservationsToAnnul();
+    ShowBoardMessages();
+    const QVariantMap global =
+        MainGridFrameSources().globalOptions ? MainGridFrameSources().globalOptions() : QVariantMap();
+    const bool poll = global.value(QStringLiteral("USE_TRAVEL_LINE")).toInt() == 1 &&
+                      WsOption(QStringLiteral("TL_SHOW_MESSAGES")).toInt() == 1;
+    if (poll)
+        tCheckboardMessages->start();
+    else
+        tCheckboardMessages->stop();
 }
 
 void TfCHECKBOARD::closeEvent(QCloseEvent* event)

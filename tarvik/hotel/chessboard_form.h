@@ -24,6 +24,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 namespace dataset {
 class Query;
@@ -110,6 +111,15 @@ public:
     std::int64_t FindAccomByCard(const QString& uid);
     // The notice of the rooms to be cleaned: their names, or their count beyond ten.
     void ShowUncleanedRooms();
+    // Unconfirmed reservations whose time has passed: listed in a question whose Yes
+    // annuls them (with the right to cancel reservations) and reloads the board.
+    void AskAnnulReservations();
+    // The notice of the unconfirmed reservations that fall due soon.
+    void ShowReservationsToAnnul();
+    // One notice per unseen board message, when the workstation shows them.
+    void ShowBoardMessages();
+    // A tick of the messages timer: stopped while the notices are made, started again.
+    void tCheckboardMessagesTimer();
     // The same for the stay with that id; LastCurrEvent is kept.
     void EditAccomByID(std::int64_t id);
 
@@ -200,6 +210,9 @@ public:
     QVariant FHD_ID;
     std::int64_t GroupColor = 0;
     QMenu* pmResHeader = nullptr;
+    // Polls the board messages every two minutes while the channel manager is in use and
+    // the workstation shows its messages.
+    QTimer* tCheckboardMessages = nullptr;
     QAction* acSetClean = nullptr;
     QAction* acSetAllRoomClean = nullptr;
     QAction* acSetAllNotEmptyRoomClean = nullptr;

@@ -13,10 +13,13 @@
 #include "tarvik/hotel/chessboard_filters.h"
 #include "tarvik/hotel/chessboard_form_internal.h"
 #include "tarvik/hotel/chessboard_guest_count.h"
+#include "tarvik/hotel/hotel_catalogues.h"
 #include "tarvik/hotel/lock_link.h"
 #include "tarvik/hotel/reservation_line_editor.h"
 
+#include <QDebug>
 #include <QDialog>
+#include <QTimer>
 #include <QRandomGenerator>
 
 #include <exception>
@@ -26,6 +29,7 @@
 namespace tarvik {
 
 using chessboard::id;
+using chessboard::message;
 using chessboard::isSet;
 using chessboard::stayEditor;
 
@@ -437,6 +441,83 @@ void TfCHECKBOARD::ShowUncleanedRooms()
     }
     ShowTrayMessage(this, FormMessage(QStringLiteral("unclearedrooms")), text, -1, QStringLiteral("Checkboard"), 2,
                     30000);
+}
+
+namespace {
+
+// "Reservation NUM, client NAME" CR LF for each row of the annulment list.
+QString annulmentLines(const TResults& rows)
+{
+    QString lines;
+    for (const QVariantList& r : rows)
+        lines += message(QStringLiteral("reserv")) + QLatin1Char(' ') + r.value(2).toString() + QStringLiteral(", ") +
+                 message(QStringLiteral("client")) + QLatin1Char(' ') + r.value(3).toString() + QStringLiteral("\r\n");
+    return lines;
+}
+
+} // namespace
+
+void TfCHECKBOARD::AskAnnulReservations()
+{
+    try {
+        // Without the right to cancel reservations the question could only end in a refusal.
+        if (!HasHotelRight(QStringLiteral("CAN_SET_STATE_4")))
+            return;
+        TResults rows;
+        SqlSelectRows(QStringLiteral("select * from HT_GET_RESERV_FOR_AUTO_DEL(0)"), {}, rows);
+        if (rows.isEmpty())
+            return;
+        TUDBDialogs* dlg = MainGridFrameSources().dlg;
+        if (!dlg || !dlg->Confirm(message(QStringLiteral("annulcancelresevrs")), annulmentLines(rows)))
+            return;
+        // The stays the lock system holds as booked, read before they are annulled.
+        TResults stays;
+        SqlSelectRows(QStringLiteral("select A.ID, A.ROOM_ID from HT_GET_RESERV_FOR_AUTO_DEL(0) R "
+                                     "join JOR_HT_ACCOM A on A.HD_ID = R.ID"),
+                      {}, stays);
+        SqlExecValue(QStringLiteral("execute procedure HT_AUTO_ANULL_RESERVS"));
+        if (THotelControlHelper* lock = HotelControlHelperInstance())
+            for (const QVariantList& s : std::as_const(stays))
+                lock->OusterClient(s.value(0).toLongLong(), s.value(1).toLongLong());
+        ReloadBoard();
+    } catch (const std::exception& e) {
+        showDbMessage(QString::fromUtf8(e.what()));
+    }
+}
+
+void TfCHECKBOARD::ShowReservationsToAnnul()
+{
+    TResults rows;
+    SqlSelectRows(QStringLiteral("select * from HT_GET_RESERV_FOR_AUTO_DEL"), {}, rows);
+    if (rows.isEmpty())
+        return;
+    ShowTrayMessage(this, message(QStringLiteral("woulddelreserv")), annulmentLines(rows), -1,
+                    QStringLiteral("CanceledRooms"), 2, 30000);
+}
+
+void TfCHECKBOARD::ShowBoardMessages()
+{
+    if (WsOption(QStringLiteral("TL_SHOW_MESSAGES")).toInt() == 0)
+        return;
+    TResults rows;
+    SqlSelectRows(QStringLiteral("select ID, MSG_CAPTION, MSG_VALUE from JOR_CHECKBOARD_MESSAGES where ALREDY_SEEN = 0 "
+                                 "order by DATE_TIME, ID"),
+                  {}, rows);
+    int n = 0;
+    for (const QVariantList& r : std::as_const(rows))
+        ShowTrayMessage(this, r.value(1).toString(), r.value(2).toString(), r.value(0).toLongLong(),
+                        QStringLiteral("CheckboardMessages") + QString::number(++n), 2, 30000);
+}
+
+void TfCHECKBOARD::tCheckboardMessagesTimer()
+{
+    tCheckboardMessages->stop();
+    try {
+        ShowBoardMessages();
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "board messages:" << e.what();
+    }
+    tCheckboardMessages->start();
 }
 
 void RegisterChessboardStayEditor()

@@ -3,13 +3,17 @@
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/hotel/chessboard_form.h"
 #include "tarvik/hotel/reservation_line_editor.h"
+#include "tarvik/controls/tray_message.h"
+#include "tarvik/reports/uPREVIEW_REPORT.h"
 #include "test/support/modal.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QMap>
 #include <QMenu>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 
@@ -145,6 +149,78 @@ TEST_F(ChessboardMenu, TheDemoChessboardShowsTheStayingGuestOnTodaysDateInUkrain
     EXPECT_EQ(seen.groupCaption, QStringLiteral("Група"));
     EXPECT_EQ(seen.findTitle, QStringLiteral("Пошук бронювання"));
     EXPECT_EQ(seen.findButton, QStringLiteral("Знайти"));
+}
+
+TEST_F(ChessboardMenu, TheDemoBoardsNoticesOpenTheirReportOrMarkTheMessageSeenWhenClicked)
+{
+    // The workstation's reports of the rooms to clean and of the reservations to be annulled,
+    // and room 102 left to be cleaned.
+    wsOption(QStringLiteral("REP_CLEAN_ROOMS"), QStringLiteral("2"));
+    wsOption(QStringLiteral("REP_WOULD_CANCEL_ROOMS"), QStringLiteral("1"));
+    sql(QStringLiteral("update DIC_ROOMS_FUND set IS_CLEAN = 0 where ID = 8461"));
+    QMap<QString, QString> notices;
+    QMap<QString, qint64> previewed;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        m->action(QStringLiteral("acCHECKBOARD"))->trigger();
+        const auto find = [](const QString& key) -> TfTrayMessage* {
+            for (TfTrayMessage* t : TfTrayMessage::Shown())
+                if (t->key().startsWith(key))
+                    return t;
+            return nullptr;
+        };
+        const QStringList keys{QStringLiteral("Checkboard"), QStringLiteral("CanceledRooms"),
+                               QStringLiteral("CheckboardMessages")};
+        QElapsedTimer waited;
+        waited.start();
+        const auto allShown = [&] {
+            for (const QString& k : keys)
+                if (!find(k))
+                    return false;
+            return true;
+        };
+        while (!allShown() && waited.elapsed() < 20000)
+            QTest::qWait(20);
+        for (TfTrayMessage* t : TfTrayMessage::Shown())
+            notices.insert(t->key(), t->caption() + QLatin1Char('|') + t->text());
+        if (TfTrayMessage* t = find(QStringLiteral("CheckboardMessages")))
+            QTest::mouseClick(t->sMessage, Qt::LeftButton);
+        // Each report notice opens its report's preview inside the main window.
+        for (const QString& key : {QStringLiteral("Checkboard"), QStringLiteral("CanceledRooms")}) {
+            TfTrayMessage* t = nullptr;
+            for (TfTrayMessage* n : TfTrayMessage::Shown())
+                if (n->key() == key)
+                    t = n;
+            if (!t)
+                continue;
+            QTest::mouseClick(t->sMessage, Qt::LeftButton);
+            waited.restart();
+            while (!previewed.contains(key) && waited.elapsed() < 20000) {
+                for (QWidget* w : QApplication::allWidgets())
+                    if (auto* p = qobject_cast<TfPREVIEW_REPORT*>(w); p && p->isVisible()) {
+                        previewed.insert(key, p->ReportID);
+                        p->close();
+                    }
+                QTest::qWait(20);
+            }
+        }
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(notices.value(QStringLiteral("Checkboard")), QStringLiteral("Номери для прибирання|102"));
+    const auto day = [](int d) { return QDate::currentDate().addDays(d).toString(QStringLiteral("dd.MM.yyyy")); };
+    EXPECT_EQ(notices.value(QStringLiteral("CheckboardMessages1")),
+              QStringLiteral("Нове бронювання з менеджера каналів|Бронювання Г-2, 102, ") + day(1) +
+                  QStringLiteral(" - ") + day(3));
+    // Tomorrow's booking has no guarantee: it is annulled if its guest has not come by then.
+    EXPECT_TRUE(notices.value(QStringLiteral("CanceledRooms"))
+                    .startsWith(QStringLiteral("Бронювання буде анульовано|Бронювання Г-2, клієнт ")))
+        << notices.value(QStringLiteral("CanceledRooms")).toStdString();
+    EXPECT_EQ(previewed, (QMap<QString, qint64>{{QStringLiteral("Checkboard"), 2}, {QStringLiteral("CanceledRooms"), 1}}));
+    EXPECT_EQ(sql(QStringLiteral("select ALREDY_SEEN from JOR_CHECKBOARD_MESSAGES where ADDITIONAL_ID = 8461"))
+                  .value(0)
+                  .toInt(),
+              1);
 }
 
 } // namespace

@@ -39,6 +39,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,6 +48,7 @@
 #include <QWheelEvent>
 
 #include <ostream>
+#include <tuple>
 
 inline void PrintTo(const QString& s, std::ostream* os)
 {
@@ -1680,6 +1682,232 @@ TEST_F(Chessboard, ACleaningDocumentTheDatabaseCannotFinishLeavesNothingBehind)
     EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_CLEANING_DT D where not exists(select 1 from JOR_CLEANING "
                                    "H where H.ID = D.HD_ID)")).toInt(),
               0);
+}
+
+// The board's own unconfirmed reservations: 915501 passed its time yesterday, 915502 did
+// too but is guaranteed, 915503 is due tomorrow morning. All are booked without a guest in.
+void addReservationsToAnnul(const std::function<void(const QString&, const TParams&)>& run)
+{
+    struct Line {
+        qlonglong id;
+        const char* num;
+        int fromDay;
+        int fromHour;
+        QVariant guarantee;
+    };
+    const Line lines[] = {{915501, "Т-1", -1, 14, QVariant()},
+                          {915502, "Т-2", -1, 15, id(8993)},
+                          {915503, "Т-3", 1, 10, QVariant()}};
+    for (const Line& l : lines) {
+        run(QStringLiteral("insert into JOR_HT_RESERVATION (ID, GRP_ID, NUM, DATE_TIME, CLIENT_ID, PAYER_TYPE_ID, "
+                           "PAYER_ID) values (?, 0, ?, dateadd(-5 day to cast(current_date as timestamp)), 4690, 2, "
+                           "4690)"),
+            {id(l.id), QString::fromUtf8(l.num)});
+        run(QStringLiteral("insert into JOR_HT_RESERVATION_DT (ID, HD_ID, STATUS, CLIENT_ID, EMPLOYEE_ID, PAYER_ID, "
+                           "RESERV_ID, PLAN_START_DATE, PLAN_STOP_DATE) values (?, ?, 1, 4690, 1, 4690, ?, "
+                           "dateadd(? hour to dateadd(? day to cast(current_date as timestamp))), "
+                           "dateadd(12 hour to cast(current_date + 20 as timestamp)))"),
+            {id(l.id), id(l.id), l.guarantee, l.fromHour, l.fromDay});
+        run(QStringLiteral("insert into JOR_HT_ACCOM (ID, HD_ID, ROOM_ID, DATE_START, DATE_STOP, TYPE_ID) values "
+                           "(?, ?, 8461, dateadd(? hour to dateadd(? day to cast(current_date as timestamp))), "
+                           "dateadd(12 hour to dateadd(? day to cast(current_date as timestamp))), 0)"),
+            {id(l.id), id(l.id), l.fromHour, l.fromDay, l.fromDay + 1});
+    }
+}
+
+QStringList noticesOf(const QString& keyPrefix)
+{
+    QStringList seen;
+    for (TfTrayMessage* m : TfTrayMessage::Shown())
+        if (m->key().startsWith(keyPrefix))
+            seen << m->key() + QLatin1Char('|') + m->caption() + QLatin1Char('|') + m->text();
+    return seen;
+}
+
+void closeNotices()
+{
+    for (TfTrayMessage* m : TfTrayMessage::Shown())
+        m->close();
+    ASSERT_TRUE(waitUntil([] { return TfTrayMessage::Shown().isEmpty(); }));
+}
+
+TEST_F(Chessboard, AReservationNotConfirmedInTimeIsAnnulledOnYesAndKeptOnNo)
+{
+    addReservationsToAnnul([this](const QString& sql, const TParams& p) { run(sql, p); });
+    const QString client = other(QStringLiteral("select CODE_NAME from DIC_CLIENT where ID = 4690")).toString();
+    const auto status = [this](qlonglong line) {
+        return other(QStringLiteral("select STATUS from JOR_HT_RESERVATION_DT where ID = ?"), {id(line)}).toInt();
+    };
+    // A desk without the right to cancel reservations is not asked.
+    {
+        bool asked = false;
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            asked = true;
+            press(w, "No");
+        });
+        TfCHECKBOARD* b = open();
+        EXPECT_FALSE(asked);
+        EXPECT_EQ(status(915501), 1);
+        b->close();
+        closeNotices();
+    }
+    // The administrator may.
+    CurrentSession().setIsAdmin(true);
+    for (const char* answer : {"No", "Yes"}) {
+        QString question, detail;
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            question = w->findChild<QLabel*>(QStringLiteral("Message"))->text();
+            if (auto* m = qobject_cast<TMessageForm*>(w); m && m->detailMemo())
+                detail = m->detailMemo()->toPlainText().remove(QLatin1Char('\r'));
+            press(w, answer);
+        });
+        TfCHECKBOARD* b = open();
+        ASSERT_TRUE(script.done()) << answer;
+        EXPECT_EQ(question, QStringLiteral("These reservations were not confirmed in time. Annul them?"));
+        // Only the line whose time has passed and that has no guarantee is asked for.
+        EXPECT_EQ(detail, QStringLiteral("Reservation Т-1, client ") + client + QStringLiteral("\n")) << answer;
+        const bool yes = QLatin1String(answer) == QLatin1String("Yes");
+        EXPECT_EQ(status(915501), yes ? 4 : 1) << answer;
+        EXPECT_EQ(status(915502), 1);
+        EXPECT_EQ(status(915503), 1);
+        EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_HT_RESERVATION_LOG where RESERV_DT_ID = 915501 and "
+                                       "OPERATION = 4"))
+                      .toInt(),
+                  yes ? 1 : 0);
+        // The notice then lists what is left to fall due: the annulled line is gone from it.
+        const QStringList notices = noticesOf(QStringLiteral("CanceledRooms"));
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_EQ(notices[0].contains(QStringLiteral("Т-1,")), !yes) << notices[0].toStdString();
+        EXPECT_TRUE(notices[0].contains(QStringLiteral("Reservation Т-3, client ") + client)) << notices[0].toStdString();
+        EXPECT_FALSE(notices[0].contains(QStringLiteral("Т-2,")));
+        b->close();
+        closeNotices();
+    }
+    // Nothing is left to ask: the board opens without a question.
+    TfCHECKBOARD* b = open();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    b->close();
+    closeNotices();
+}
+
+TEST_F(Chessboard, TheNoticesShowReservationsFallingDueAndUnseenMessagesAndAClickMarksAMessageSeen)
+{
+    addReservationsToAnnul([this](const QString& sql, const TParams& p) { run(sql, p); });
+    run(QStringLiteral("update JOR_HT_RESERVATION_DT set STATUS = 4 where ID = 915501"));
+    const QString client = other(QStringLiteral("select CODE_NAME from DIC_CLIENT where ID = 4690")).toString();
+    for (const auto& [msgId, caption, text, seen] :
+         {std::tuple{915501, "Нове бронювання", "Номер 102, 2 ночі", 0}, std::tuple{915502, "Скасування", "Г-7", 0},
+          std::tuple{915503, "Старе", "вже бачено", 1}})
+        run(QStringLiteral("insert into JOR_CHECKBOARD_MESSAGES (ID, DATE_TIME, MSG_CAPTION, MSG_VALUE, ALREDY_SEEN) "
+                           "values (?, dateadd(? minute to dateadd(10 hour to cast(current_date as timestamp))), ?, ?, ?)"),
+            {id(msgId), msgId - 915500, QString::fromUtf8(caption), QString::fromUtf8(text), seen});
+    const auto seenFlags = [this] {
+        return other(QStringLiteral("select list(ALREDY_SEEN, ',') from (select ALREDY_SEEN from "
+                                    "JOR_CHECKBOARD_MESSAGES where ID between 915501 and 915503 order by ID)"))
+            .toString();
+    };
+    // The board's messages with their key, the test's own only (the demo leaves one too).
+    const auto messages = [] {
+        QStringList seen;
+        for (const QString& n : noticesOf(QStringLiteral("CheckboardMessages")))
+            if (!n.contains(QStringLiteral("Нове бронювання з менеджера каналів")))
+                seen << n;
+        return seen;
+    };
+    // Without the workstation's option no message is shown.
+    option(QStringLiteral("TL_SHOW_MESSAGES"), 0);
+    TfCHECKBOARD* b = open();
+    EXPECT_EQ(noticesOf(QStringLiteral("CheckboardMessages")), QStringList{});
+    const QStringList due = noticesOf(QStringLiteral("CanceledRooms"));
+    ASSERT_EQ(due.size(), 1);
+    EXPECT_TRUE(due[0].startsWith(QStringLiteral("CanceledRooms|Reservations to be annulled|")));
+    EXPECT_TRUE(due[0].contains(QStringLiteral("Reservation Т-3, client ") + client + QStringLiteral("\r\n")));
+    EXPECT_FALSE(due[0].contains(QStringLiteral("Т-1,")));
+    b->close();
+    closeNotices();
+
+    option(QStringLiteral("TL_SHOW_MESSAGES"), 1);
+    b = open();
+    // Numbered in their order after the demo's message of the morning.
+    EXPECT_EQ(messages(), (QStringList{QStringLiteral("CheckboardMessages2|Нове бронювання|Номер 102, 2 ночі"),
+                                       QStringLiteral("CheckboardMessages3|Скасування|Г-7")}));
+    const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
+    QDir().mkpath(dir);
+    // The board at 1366x768 with its notices stacked at the bottom right, each under a
+    // title strip (the offscreen platform draws no window frames).
+    b->resize(1366, 768);
+    QTest::qWait(500);
+    QImage shot = b->grab().toImage();
+    {
+        QPainter p(&shot);
+        int bottom = shot.height() - 2;
+        for (TfTrayMessage* m : TfTrayMessage::Shown()) {
+            const QPixmap body = m->grab();
+            const int strip = p.fontMetrics().height() + 6;
+            const int left = shot.width() - body.width() - 2;
+            const int top = bottom - body.height() - strip;
+            p.fillRect(left, top, body.width(), strip, QColor(60, 90, 150));
+            p.setPen(Qt::white);
+            p.drawText(QRect(left + 6, top, body.width() - 12, strip), Qt::AlignVCenter, m->caption());
+            p.drawPixmap(left, top + strip, body);
+            p.setPen(Qt::gray);
+            p.drawRect(left, top, body.width() - 1, body.height() + strip - 1);
+            bottom = top - 2;
+        }
+    }
+    shot.save(dir + QStringLiteral("/chessboard_notices.png"));
+    // A click on the second message's notice marks it seen and closes it.
+    TfTrayMessage* second = nullptr;
+    for (TfTrayMessage* m : TfTrayMessage::Shown())
+        if (m->key() == QLatin1String("CheckboardMessages3"))
+            second = m;
+    ASSERT_NE(second, nullptr);
+    QTest::mouseClick(second->sMessage, Qt::LeftButton);
+    EXPECT_EQ(seenFlags(), QStringLiteral("0,1,1"));
+    ASSERT_TRUE(waitUntil([] { return noticesOf(QStringLiteral("CheckboardMessages3")).isEmpty(); }));
+    b->close();
+    closeNotices();
+    // The next show has only the message not yet seen.
+    b = open();
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("CheckboardMessages2|Нове бронювання|Номер 102, 2 ночі")});
+    b->close();
+    closeNotices();
+}
+
+TEST_F(Chessboard, TheMessagesTimerRunsOnlyWithTheChannelManagerAndTheWorkstationsOptionAndShowsNewMessages)
+{
+    QVariantMap global;
+    MainGridFrameSources().globalOptions = [&global] { return global; };
+    struct Case {
+        int channel;
+        int show;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 0}, Case{0, 1}, Case{1, 1}}) {
+        global[QStringLiteral("USE_TRAVEL_LINE")] = c.channel;
+        option(QStringLiteral("TL_SHOW_MESSAGES"), c.show);
+        TfCHECKBOARD* b = open();
+        EXPECT_EQ(b->tCheckboardMessages->isActive(), c.channel == 1 && c.show == 1) << c.channel << c.show;
+        EXPECT_EQ(b->tCheckboardMessages->interval(), 120000);
+        if (c.channel == 1 && c.show == 1) {
+            // A message written after the show comes with the next tick; the timer goes on.
+            run(QStringLiteral("insert into JOR_CHECKBOARD_MESSAGES (ID, DATE_TIME, MSG_CAPTION, MSG_VALUE, "
+                               "ALREDY_SEEN) values (915510, dateadd(1 minute to cast(current_date as timestamp)), "
+                               "'Нове', 'з менеджера каналів', 0)"));
+            b->tCheckboardMessages->start(20);
+            ASSERT_TRUE(waitUntil([] {
+                for (TfTrayMessage* m : TfTrayMessage::Shown())
+                    if (m->caption() == QStringLiteral("Нове"))
+                        return true;
+                return false;
+            }));
+            EXPECT_TRUE(b->tCheckboardMessages->isActive());
+        }
+        b->close();
+        closeNotices();
+    }
+    MainGridFrameSources().globalOptions = nullptr;
 }
 
 } // namespace
