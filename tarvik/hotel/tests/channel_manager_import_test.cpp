@@ -106,6 +106,8 @@ TEST_F(ChannelManagerImport, ANewBookingWhoseSecondRoomHasNoFreeRoomLeavesNothin
     b.amount = QStringLiteral("800");
     cm.setBookings({b});
     const int banks = count("select count(*) from JOR_BANK");
+    // The demo's own board messages stand before the import's.
+    const qlonglong messagesBefore = count("select coalesce(max(ID), 0) from JOR_CHECKBOARD_MESSAGES");
 
     TTravelLineDB::LoadNewReservs(*c, employee);
 
@@ -123,7 +125,8 @@ TEST_F(ChannelManagerImport, ANewBookingWhoseSecondRoomHasNoFreeRoomLeavesNothin
     EXPECT_EQ(a[0][3].toString(), QStringLiteral("no free rooms"));
     EXPECT_EQ(a[0][4].toString(), QStringLiteral("Requestdenied"));
     // The board hears of the refusal only.
-    const Rows m = exec("select ADDITIONAL_ID, UNIQUEID, ALREDY_SEEN, MSG_VALUE from JOR_CHECKBOARD_MESSAGES");
+    const Rows m = exec("select ADDITIONAL_ID, UNIQUEID, ALREDY_SEEN, MSG_VALUE from JOR_CHECKBOARD_MESSAGES where ID > :M",
+                        {messagesBefore});
     ASSERT_EQ(m.size(), 1u);
     EXPECT_TRUE(m[0][0].isNull());
     EXPECT_EQ(m[0][1].toString(), QStringLiteral("U-9051-1"));
