@@ -191,8 +191,6 @@ void TfJOR_BILL_IN_EDITOR::setField(const char* name, const QVariant& v)
 void TfJOR_BILL_IN_EDITOR::FormShow()
 {
     TfEditor::FormShow();
-    // The feature's edit is bound here: the editor binds only controls with a data-source property.
-    static_cast<uLookup::TUDBButtonEdit*>(edAF1_ID)->setDataSource(DataSource());
     if (dataset::Query* q = DataSource()) {
         QSignalBlocker block(edContragentType);
         edContragentType->setCurrentIndex(qBound(0, q->value(QStringLiteral("CONTRAGENT_TYPE_ID")).toInt(), 1));

@@ -258,13 +258,6 @@ TfJOR_PROCESSING_EDITOR::TfJOR_PROCESSING_EDITOR(QWidget* owner) : TfEditor(owne
     edDescr = control<TUDBMemo>(this, "edDescr", "DESCR", QRect(8, 170, 604, 100));
 }
 
-void TfJOR_PROCESSING_EDITOR::FormShow()
-{
-    // The memo has no data-source property for the editor to bind it by.
-    edDescr->SetDataSource(DataSource());
-    TfEditor::FormShow();
-}
-
 // ---- the processed line ----------------------------------------------------------------
 
 TfJOR_PROCESSING_DET_EDITOR::TfJOR_PROCESSING_DET_EDITOR(QWidget* owner) : TfJOR_BASE_GOODS_OUT_EDITOR(owner)

@@ -44,7 +44,6 @@ class TfJOR_PROCESSING_EDITOR : public TfEditor {
 public:
     explicit TfJOR_PROCESSING_EDITOR(QWidget* owner = nullptr);
     TUDBMemo* edDescr = nullptr;
-    void FormShow() override;
 };
 
 // A processed line: goods leaving the stock, their batches chosen on the line's write-off.
