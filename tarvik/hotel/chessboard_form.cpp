@@ -469,6 +469,7 @@ void TfCHECKBOARD::buildLayout()
             fmt.setForeground(TimeGridColorFromBgr(255));
         return fmt;
     });
+    buildDeskActions();
 }
 
 int TfCHECKBOARD::ResPerPage() const

@@ -104,6 +104,14 @@ public:
     // listed room, 2 those occupied now, 3 those whose cleaning interval has run out; a room
     // is written only when its mark changes. Returns the single-room action's new state.
     bool SetCleanMarks(int value, int kind);
+    // The cleaning done, after the employee and the time are asked: all (every room of the
+    // fund marked to be cleaned is logged and its materials written off, the listed rooms
+    // marked clean) or the room curr_res alone.
+    void RegisterCleaning(bool all);
+    // The materials of the listed rooms written off now by the session's employee.
+    void acWriteOffMatExecute();
+    // The stay's report (the workstation's REP_SEND_EMAIL) mailed to its client or payer.
+    void acSendEMail(bool toPayer);
     // The receive handler of the card readers: a frame is 14 bytes, the card's identifier its
     // characters 2 to 11; the stay of that card opens.
     void CardDataReceived(const QByteArray& bytes);
@@ -219,6 +227,14 @@ public:
     QAction* acSetAllNeedClean = nullptr;
     QAction* acCancelAllClean = nullptr;
     QAction* acCleaning = nullptr;
+    QAction* acFactClean = nullptr;
+    QAction* acAllFactClean = nullptr;
+    QAction* acWriteOffMat = nullptr;
+    QMenu* miSendEMail = nullptr;
+    QAction* acSendEMailToClient = nullptr;
+    QAction* acSendEMailToPayer = nullptr;
+    // The reservation line the e-mail report is made for.
+    std::int64_t ReportRequestID = 0;
     QPushButton* btCleaning = nullptr;
     // The room of the single-room cleaning actions: the room whose header was right-clicked.
     std::int64_t curr_res = 0;
@@ -253,6 +269,8 @@ protected:
 
 private:
     void buildLayout();
+    // The cleanings done, the materials' write-off and the stay's e-mail in the menus.
+    void buildDeskActions();
     void loadCheckList(QListWidget* list, const QString& sql);
     std::int64_t folderId() const;
     bool paintBar(QPainter& p, const QRect& r, const TimeGridItem& item);
