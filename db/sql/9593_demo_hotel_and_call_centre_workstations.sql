@@ -52,4 +52,6 @@ insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9595, 'FRONT
 insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9595, 'DEF_PATH_CHECKS', '9590');
 insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9595, 'DEF_PATH_CASH', '2400');
 insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9595, 'DEF_PAY_TYPE', '0');
+/* The reception desk mails a stay's confirmation with the demo's report. */
+insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9594, 'REP_SEND_EMAIL', '9158');
 commit;

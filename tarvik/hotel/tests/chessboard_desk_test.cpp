@@ -297,7 +297,10 @@ TEST_F(ChessboardDesk, AStaysConfirmationIsMailedToItsClientOrPayerOnlyWithAnAdd
     const auto send = [&](QAction* action) {
         QStringList told;
         ModalScript modal;
-        modal.then(answerMessageWith(told, "OK"));
+        modal.then([&](QWidget* w) {
+            w->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/chessboard_mail_told.png"));
+            answerMessageWith(told, "OK")(w);
+        });
         const QRect bar = b->Scheduler->itemRect(8460);
         QContextMenuEvent menu(QContextMenuEvent::Mouse, bar.center(), b->Scheduler->mapToGlobal(bar.center()));
         QApplication::sendEvent(b->Scheduler, &menu);
@@ -307,6 +310,8 @@ TEST_F(ChessboardDesk, AStaysConfirmationIsMailedToItsClientOrPayerOnlyWithAnAdd
         QTest::mouseClick(b->pmEvent, Qt::LeftButton, Qt::NoModifier,
                           b->pmEvent->actionGeometry(b->miSendEMail->menuAction()).center());
         EXPECT_TRUE(waitUntil([&] { return b->miSendEMail->isVisible(); }));
+        b->pmEvent->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/chessboard_event_menu.png"));
+        b->miSendEMail->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/chessboard_send_email_menu.png"));
         QTest::mouseClick(b->miSendEMail, Qt::LeftButton, Qt::NoModifier,
                           b->miSendEMail->actionGeometry(action).center());
         for (int i = 0; i < 1200 && smtp.messages().empty() && told.isEmpty(); ++i)
