@@ -89,7 +89,7 @@ end^
    workstation's stock, one line per goods and unit with the counts of all the rooms added
    up. With OCCUPIED_ONLY = 1 only the rooms a guest lives in at AT_ count. No document when
    nothing is to be written off (ID is then null). The document is left open for the stock
-   to post. */
+   to post. The session's user needs the right to add write-off documents. */
 create procedure HT_CLEANING_WRITE_OFF_MAKE (AT_ timestamp, ROOMS varchar(8000), EMPLOYEE_ID bigint,
     OCCUPIED_ONLY smallint, DESCR varchar(1000))
 returns (ID bigint)
@@ -128,6 +128,8 @@ begin
         begin
             if (ID is null) then
             begin
+                /* Only a user who may add write-off documents writes materials off. */
+                execute procedure CAN_INSERT(null, 'JOR_WRITE_OFF', 0);
                 select USER_ID, WS_ID from SYS_SESSIONS where ID = current_connection into :USER_ID, :WS_ID;
                 select SUBDIVISION_ID from SEC_WORKSTATIONS where ID = :WS_ID into :SUBDIV;
                 select NUMBER from GET_NUMBER(coalesce(:USER_ID, 0), coalesce(:WS_ID, 0), 'JOR_WRITE_OFF') into :NUM;

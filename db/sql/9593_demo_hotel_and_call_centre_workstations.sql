@@ -52,6 +52,9 @@ insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9595, 'FRONT
 insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9595, 'DEF_PATH_CHECKS', '9590');
 insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9595, 'DEF_PATH_CASH', '2400');
 insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9595, 'DEF_PAY_TYPE', '0');
-/* The reception desk mails a stay's confirmation with the demo's report. */
+/* The reception desk writes off the materials of the rooms it cleans, and mails a stay's
+   confirmation with the demo's report. */
+insert into SEC_DATA_PRIVILEGES (ID, GROUP_ID, TABLE_NAME, DATA_GRP_ID, CAN_INSERT, CAN_UPDATE, CAN_DELETE, CAN_UP,
+    CAN_DOWN) values (9594, 9594, 'JOR_WRITE_OFF', 0, 1, 0, 0, 0, 0);
 insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9594, 'REP_SEND_EMAIL', '9158');
 commit;

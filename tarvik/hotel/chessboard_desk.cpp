@@ -1,7 +1,9 @@
 #include "tarvik/hotel/chessboard_form.h"
 
+#include "common/fbexception/db_error_translation.h"
 #include "common/report/report.h"
 #include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/message_helpers.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/picker_dialogs.h"
@@ -29,6 +31,17 @@ namespace {
 TUDBDialogs* dialogs()
 {
     return MainGridFrameSources().dlg;
+}
+
+// A failure as the desk reads it: a refusal of the database in the user's language.
+void tell(const std::exception& e)
+{
+    const QString what = QString::fromUtf8(e.what());
+    TUDBDialogs* d = MainGridFrameSources().dlg;
+    if (d && what.contains(QLatin1String("RAISE$ERROR")))
+        d->Error(RaisedErrorUserText(what).trimmed());
+    else if (!ShowRaisedDBError(what, {}, &e))
+        ShowErrorMessage(what);
 }
 
 QString text(const QString& key)
@@ -116,7 +129,7 @@ void TfCHECKBOARD::RegisterCleaning(bool all)
     } catch (const std::exception& e) {
         if (tr->isActive())
             tr->rollback();
-        showDbMessage(QString::fromUtf8(e.what()));
+        tell(e);
         return;
     }
     if (all)
@@ -134,7 +147,7 @@ void TfCHECKBOARD::acWriteOffMatExecute()
         SqlExecValue(QStringLiteral("execute procedure ROOMS_MAT_WRITE_OFF(:DATE, :ROOMS, :EID)"),
                      {GetServerDateTime(), ids.join(QStringLiteral(", ")), CurrentSession().EmployeeID()});
     } catch (const std::exception& e) {
-        showDbMessage(QString::fromUtf8(e.what()));
+        tell(e);
         return;
     }
     if (TUDBDialogs* d = dialogs())
@@ -226,7 +239,7 @@ void TfCHECKBOARD::acSendEMail(bool toPayer)
                                         text(QStringLiteral("sendmailhtreserv")),
                                         text(QStringLiteral("sendmailhtreservfail")), reportName);
     } catch (const std::exception& e) {
-        showDbMessage(QString::fromUtf8(e.what()));
+        tell(e);
     }
 }
 

@@ -6,6 +6,7 @@
 // confirmation is mailed.
 #include "tarvik/hotel/chessboard_form.h"
 
+#include "common/fbexception/fbexception.h"
 #include "common/options/option_manager.h"
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/main_dialogs.h"
@@ -89,10 +90,13 @@ protected:
         MainGridFrameSources().UserLngID = 1;
         CurrentSession().setEmployeeID(id(7600));
         setMainDialogs(&m_dlg);
+        // The database's refusals in the user's language, as the main window has them.
+        setMessageTextProvider([this](const QString& key) { return m_dlg.GetMessage(key); });
         reloadOptions();
     }
     void TearDown() override
     {
+        setMessageTextProvider({});
         DemoFormTest::TearDown();
         CurrentSession().setEmployeeID(QVariant());
         setMainDialogs(nullptr);
@@ -255,6 +259,31 @@ TEST_F(ChessboardDesk, RecordingACleaningLogsItWritesOffItsMaterialsAndTheBoardS
     EXPECT_FALSE(b->acAllFactClean->isEnabled());
     b->pmResHeader->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/chessboard_room_header_menu.png"));
     b->pmResHeader->close();
+}
+
+// A user who may not add write-off documents is refused, and his cleaning is not logged
+// either: the log and the write-off stand or fall together.
+TEST_F(ChessboardDesk, WithoutTheRightToWriteOffACleaningIsRefusedAndNothingIsLogged)
+{
+    run(QStringLiteral("update DIC_ROOMS_FUND set IS_CLEAN = 0 where ID = 8461"));
+    const QString start = writeOffs();
+    loginAs(3);
+    TfCHECKBOARD* b = open();
+    QStringList told;
+    ModalScript modal;
+    modal.then([](QWidget* w) {
+        auto* d = qobject_cast<TfGetEmployee*>(w);
+        ASSERT_NE(d, nullptr);
+        d->edEmployee_ID->SetValue(id(7600));
+        press(d, "btOk");
+    });
+    modal.then(answerMessageWith(told, "OK"));
+    onHeader(b, 8461, b->acFactClean);
+    ASSERT_TRUE(waitUntil([&] { return modal.done(); }));
+    EXPECT_EQ(told, QStringList{message("cantinsertdata") + QStringLiteral(" JOR_WRITE_OFF")});
+    EXPECT_EQ(other(QStringLiteral("select count(*) from LOG_ROOM_CLEAN where ROOM_ID = 8461")).toInt(), 0);
+    EXPECT_EQ(writeOffLines(start), QString());
+    EXPECT_EQ(other(QStringLiteral("select IS_CLEAN from DIC_ROOMS_FUND where ID = 8461")).toInt(), 0);
 }
 
 // The materials of the listed rooms lived in now are written off by the session's employee:
