@@ -4,11 +4,19 @@
 #include "tarvik/app/tests/program_fixture.h"
 #include "tarvik/crm/call_centre_journal.h"
 #include "tarvik/forms/UfrTree.h"
+#include "tarvik/forms/picker_dialogs.h"
+#include "tarvik/forms/uLookupEdit.h"
 #include "tarvik/hotel/chessboard_form.h"
+#include "test/support/modal.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPushButton>
 
 using namespace tarvik;
+using tarvik::test::ModalScript;
 using tarvik::test::ProgramFixture;
 using tarvik::test::UiScript;
 using tarvik::test::shot;
@@ -107,6 +115,73 @@ TEST_F(DemoWorkstations, TheCallCentreOpensOnTheOperatorsMenuModeAndTheDaysTelep
     EXPECT_EQ(first.visible, (QStringList{"acJOR_CALL_CENTER"}));
     // The journal opens on the day's order still to be sent to the kitchen.
     EXPECT_TRUE(orders.contains(QStringLiteral("КЦ-1"))) << orders.join(u' ').toStdString();
+}
+
+// The demo's receptionist records that room 102 was cleaned by her and writes off the
+// materials of the rooms lived in: the cleaning is logged, its detergent and 101's linen
+// for its guest are written off in her name, and 102 is clean on the board.
+TEST_F(DemoWorkstations, TheHotelReceptionRecordsARoomsCleaningAndWritesOffTheRoomsMaterials)
+{
+    atWorkstation(9594, 5);
+    sql(QStringLiteral("update DIC_ROOMS_FUND set IS_CLEAN = 0 where ID = 8461"));
+    const QString before =
+        QStringLiteral(",") + sql(QStringLiteral("select list(ID, ',') from JOR_WRITE_OFF")).value(0).toString() +
+        QStringLiteral(",");
+    QStringList told;
+    int header102 = -1;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        m->resize(1366, 768);
+        m->action(QStringLiteral("acCHECKBOARD"))->trigger();
+        QTest::qWait(50);
+        auto* board = m->findChild<TfCHECKBOARD*>();
+        ASSERT_TRUE(board);
+        const auto onHeader = [&](QAction* action) {
+            TimeGrid* g = board->Scheduler;
+            const QPoint at = g->resourceHeaderRect(8461).center();
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, at, g->mapToGlobal(at));
+            QApplication::sendEvent(g, &menu);
+            for (int i = 0; i < 500 && !board->pmResHeader->isVisible(); ++i)
+                QTest::qWait(10);
+            QTest::mouseClick(board->pmResHeader, Qt::LeftButton, Qt::NoModifier,
+                              board->pmResHeader->actionGeometry(action).center());
+        };
+        ModalScript modal;
+        modal.then([](QWidget* w) {
+            auto* d = qobject_cast<TfGetEmployee*>(w);
+            ASSERT_TRUE(d);
+            d->edEmployee_ID->SetValue(QVariant::fromValue<qlonglong>(9594));
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton);
+        });
+        onHeader(board->acFactClean);
+        for (int i = 0; i < 1000 && !modal.done(); ++i)
+            QTest::qWait(10);
+        ModalScript info;
+        info.then(tarvik::test::answerMessageWith(told, "OK"));
+        onHeader(board->acWriteOffMat);
+        for (int i = 0; i < 1000 && !info.done(); ++i)
+            QTest::qWait(10);
+        for (const TimeGridResource& r : board->Scheduler->resources())
+            if (r.id == 8461)
+                header102 = r.imageIndex;
+    });
+    EXPECT_EQ(runAs(QStringLiteral("hotel")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(told, QStringList{sql(QStringLiteral("select MSG_VALUE from LNG_MESSAGES where LNG_ID = 1 and "
+                                                   "MSG_ID = 'sucwriteoffmt'"))
+                                    .value(0)
+                                    .toString()});
+    EXPECT_EQ(header102, 1);
+    EXPECT_EQ(sql(QStringLiteral("select IS_CLEAN from DIC_ROOMS_FUND where ID = 8461")).value(0).toInt(), 1);
+    EXPECT_EQ(sql(QStringLiteral("select count(*), max(EMPLOYEE_ID) from LOG_ROOM_CLEAN where ROOM_ID = 8461")),
+              (QVariantList{1, 9594}));
+    const QVariantList made = sql(
+        QStringLiteral("select list(G.NAME || ':' || cast(D.CNT as numeric(18, 2)) || ':' || W.EMPLOYEE_ID, ' ') from "
+                       "JOR_WRITE_OFF_DT D join JOR_WRITE_OFF W on W.ID = D.HD_ID join DIC_GOODS G on G.ID = "
+                       "D.GOODS_ID where position(',' || W.ID || ',' in :B) = 0"),
+        {before});
+    EXPECT_EQ(made.value(0).toString(),
+              QStringLiteral("Миючий засіб:0.25:9594 Комплект постільної білизни:1.00:9594"));
 }
 
 } // namespace
