@@ -164,8 +164,8 @@ void TfCHECKBOARD::acSendEMail(bool toPayer)
         return;
     try {
         TParams stored;
-        if (SqlSelectRow(QStringLiteral("select NAME from REP_REPORTS where ID = :ID"), {repId.toLongLong()},
-                         stored) == 0)
+        if (SqlSelectRow(QStringLiteral("select NAME from REP_REPORTS where ID = :ID"), {repId.toLongLong()}, stored) ==
+            0)
             return;
         const QString reportName = stored.value(0).toString();
         const auto body =
@@ -179,8 +179,7 @@ void TfCHECKBOARD::acSendEMail(bool toPayer)
         const report::Report::FunctionHook programFunctions = ReportFunctionHook();
         const qint64 line = ReportRequestID;
         // The program's own functions are asked first; "ID" and the variable "id" are the line.
-        rep.setFunctionHook([programFunctions, line](const QString& name, const QVariantList& args,
-                                                    QVariant& result) {
+        rep.setFunctionHook([programFunctions, line](const QString& name, const QVariantList& args, QVariant& result) {
             if (programFunctions && programFunctions(name, args, result))
                 return true;
             if (name.compare(QLatin1String("ID"), Qt::CaseInsensitive) != 0)
@@ -204,9 +203,8 @@ void TfCHECKBOARD::acSendEMail(bool toPayer)
                                     "JOR_HT_ACCOM A join JOR_HT_RESERVATION_DT DT on DT.ID = A.HD_ID join "
                                     "JOR_HT_RESERVATION R on R.ID = DT.HD_ID where A.ID = :ID"),
                      {id(stay)}, who);
-        static const char* const tables[3][2] = {{"DIC_ORG", "NAME as CODE_NAME"},
-                                                 {"DIC_EMPLOYEE", "CODE_NAME"},
-                                                 {"DIC_CLIENT", "CODE_NAME"}};
+        static const char* const tables[3][2] = {
+            {"DIC_ORG", "NAME as CODE_NAME"}, {"DIC_EMPLOYEE", "CODE_NAME"}, {"DIC_CLIENT", "CODE_NAME"}};
         int kind = 2;
         QVariant recipient = who.value(0);
         if (toPayer) {
@@ -223,11 +221,11 @@ void TfCHECKBOARD::acSendEMail(bool toPayer)
                              .arg(QLatin1String(tables[kind][1]), QLatin1String(tables[kind][0])),
                          {recipient}, name);
             fields.append({QStringLiteral("CODE_NAME"), name.value(0).toString()});
-            email = SqlExecValue(
-                        QStringLiteral("select EMAIL from %1 where ID = :ID").arg(QLatin1String(tables[kind][0])),
-                        {recipient})
-                        .toString()
-                        .trimmed();
+            email =
+                SqlExecValue(QStringLiteral("select EMAIL from %1 where ID = :ID").arg(QLatin1String(tables[kind][0])),
+                             {recipient})
+                    .toString()
+                    .trimmed();
         }
         // Nothing is sent without an address, and the desk is told why.
         if (email.isEmpty()) {

@@ -124,9 +124,9 @@ TEST_F(DemoWorkstations, TheHotelReceptionRecordsARoomsCleaningAndWritesOffTheRo
 {
     atWorkstation(9594, 5);
     sql(QStringLiteral("update DIC_ROOMS_FUND set IS_CLEAN = 0 where ID = 8461"));
-    const QString before =
-        QStringLiteral(",") + sql(QStringLiteral("select list(ID, ',') from JOR_WRITE_OFF")).value(0).toString() +
-        QStringLiteral(",");
+    const QString before = QStringLiteral(",") +
+                           sql(QStringLiteral("select list(ID, ',') from JOR_WRITE_OFF")).value(0).toString() +
+                           QStringLiteral(",");
     QStringList told;
     int header102 = -1;
     UiScript script;
@@ -180,8 +180,7 @@ TEST_F(DemoWorkstations, TheHotelReceptionRecordsARoomsCleaningAndWritesOffTheRo
                        "JOR_WRITE_OFF_DT D join JOR_WRITE_OFF W on W.ID = D.HD_ID join DIC_GOODS G on G.ID = "
                        "D.GOODS_ID where position(',' || W.ID || ',' in :B) = 0"),
         {before});
-    EXPECT_EQ(made.value(0).toString(),
-              QStringLiteral("Миючий засіб:0.25:9594 Комплект постільної білизни:1.00:9594"));
+    EXPECT_EQ(made.value(0).toString(), QStringLiteral("Миючий засіб:0.25:9594 Комплект постільної білизни:1.00:9594"));
 }
 
 } // namespace

@@ -11,8 +11,8 @@
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/forms/picker_dialogs.h"
-#include "tarvik/forms/uLookupEdit.h"
 #include "tarvik/forms/tests/demo_form_fixture.h"
+#include "tarvik/forms/uLookupEdit.h"
 #include "test/emulators/smtp/smtp_emulator.h"
 #include "test/support/modal.h"
 
@@ -141,8 +141,8 @@ protected:
     // The write-off documents there are, as ",id,id,".
     QString writeOffs()
     {
-        return QStringLiteral(",") +
-               other(QStringLiteral("select list(ID, ',') from JOR_WRITE_OFF")).toString() + QStringLiteral(",");
+        return QStringLiteral(",") + other(QStringLiteral("select list(ID, ',') from JOR_WRITE_OFF")).toString() +
+               QStringLiteral(",");
     }
     QVariant newWriteOff(const QString& before, const char* column)
     {
@@ -212,8 +212,12 @@ TEST_F(ChessboardDesk, RecordingACleaningLogsItWritesOffItsMaterialsAndTheBoardS
          {Case{b->acFactClean, Answer::Cancel, "", "", "101:0 102:0 901:0", {}},
           Case{b->acFactClean, Answer::NoEmployee, "", "", "101:0 102:0 901:0", {message("erEMPLOYEE_ID")}},
           Case{b->acFactClean, Answer::Employee, "8461:7600", "Миючий засіб:0.25", "101:0 102:1 901:0", {}},
-          Case{b->acAllFactClean, Answer::Employee, "8460:7600 8461:7600 9157:7600",
-               "Миючий засіб:0.25 Миючий засіб:0.25 Комплект постільної білизни:1.00", "101:1 102:1 901:0", {}}}) {
+          Case{b->acAllFactClean,
+               Answer::Employee,
+               "8460:7600 8461:7600 9157:7600",
+               "Миючий засіб:0.25 Миючий засіб:0.25 Комплект постільної білизни:1.00",
+               "101:1 102:1 901:0",
+               {}}}) {
         SCOPED_TRACE(c.action->objectName().toStdString() + " " + std::to_string(int(c.answer)));
         QStringList told;
         ModalScript modal;
@@ -242,10 +246,10 @@ TEST_F(ChessboardDesk, RecordingACleaningLogsItWritesOffItsMaterialsAndTheBoardS
     }
     for (const TimeGridResource& r : b->Scheduler->resources())
         EXPECT_EQ(r.imageIndex, 1) << r.id;
-    EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_WRITE_OFF where position(',' || ID || ',' in ?) = 0"),
-                    {start})
-                  .toInt(),
-              2);
+    EXPECT_EQ(
+        other(QStringLiteral("select count(*) from JOR_WRITE_OFF where position(',' || ID || ',' in ?) = 0"), {start})
+            .toInt(),
+        2);
     EXPECT_EQ(newWriteOff(start, "DOC_STATE").toInt(), 0);
     // Each in the name of who cleaned.
     EXPECT_EQ(newWriteOff(start, "EMPLOYEE_ID").toLongLong(), 7600);
