@@ -194,8 +194,8 @@ update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'htche
 update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'htcheckforemailnull', 'The workstation has no cheque report to send by mail') matching (LNG_ID, MSG_ID);
 update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'mailisnull', 'У платника немає адреси електронної пошти') matching (LNG_ID, MSG_ID);
 update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'mailisnull', 'The payer has no e-mail address') matching (LNG_ID, MSG_ID);
-update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'sendmailtitle', 'Рахунок поштою') matching (LNG_ID, MSG_ID);
-update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'sendmailtitle', 'Cheque by mail') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'sendmailtitle', 'Надсилання поштою') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'sendmailtitle', 'Sending by e-mail') matching (LNG_ID, MSG_ID);
 update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'sendmailsuccess', 'Рахунок %1 (%2) надіслано') matching (LNG_ID, MSG_ID);
 update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'sendmailsuccess', 'Cheque %1 (%2) sent') matching (LNG_ID, MSG_ID);
 update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'sendmailfail', 'Рахунок %1 (%2) не надіслано') matching (LNG_ID, MSG_ID);

@@ -10,6 +10,7 @@
 #include "common/options/option_manager.h"
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/main_dialogs.h"
+#include "tarvik/controls/tray_message.h"
 #include "tarvik/forms/picker_dialogs.h"
 #include "tarvik/forms/tests/demo_form_fixture.h"
 #include "tarvik/forms/uLookupEdit.h"
@@ -372,6 +373,16 @@ TEST_F(ChessboardDesk, AStaysConfirmationIsMailedToItsClientOrPayerOnlyWithAnAdd
     run(QStringLiteral("update DIC_CLIENT set EMAIL = 'guest@tarvik.test' where ID = 4690"));
     EXPECT_TRUE(send(b->acSendEMailToClient).isEmpty());
     ASSERT_EQ(smtp.messages().size(), 1u);
+    // The desk hears that it went.
+    const QString sentNotice = message("sendmailtitle") + QLatin1Char('|') + message("sendmailhtreserv");
+    EXPECT_TRUE(waitUntil([&] {
+        for (TfTrayMessage* t : TfTrayMessage::Shown())
+            if (t->caption() + QLatin1Char('|') + t->text() == sentNotice)
+                return true;
+        return false;
+    })) << sentNotice.toStdString();
+    for (TfTrayMessage* t : TfTrayMessage::Shown())
+        t->close();
     // The payer is an organisation with its own address.
     run(QStringLiteral("update JOR_HT_RESERVATION set PAYER_TYPE_ID = 0, PAYER_ID = 9157 where ID = 8460"));
     run(QStringLiteral("update JOR_HT_RESERVATION_DT set PAYER_ID = null where ID = 8460"));
