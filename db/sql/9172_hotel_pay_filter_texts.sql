@@ -1,0 +1,15 @@
+/* The texts of the pay documents' filter and cash order and of the reservation line's own
+   prints (the report chooser and the guest card). */
+execute procedure LNG_MESSAGE_SET('htpaydocall', 'Усі', 'All');
+execute procedure LNG_MESSAGE_SET('htpaydocin', 'Прихід', 'In');
+execute procedure LNG_MESSAGE_SET('htpaydocout', 'Видаток', 'Out');
+execute procedure LNG_MESSAGE_SET('htpaydocfrom', 'з', 'from');
+execute procedure LNG_MESSAGE_SET('htpaydocto', 'по', 'to');
+execute procedure LNG_MESSAGE_SET('htpaydaterange', 'Початок періоду платіжних документів пізніше за його кінець',
+    'The pay documents'' period starts after it ends');
+execute procedure LNG_TEXT_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'miPayPrint', 'Друк касового ордера', 'Print the cash order');
+execute procedure LNG_TEXT_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'acPrintInfo', 'Друк', 'Print');
+execute procedure LNG_TEXT_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'btPrint', 'Друк', 'Print');
+execute procedure LNG_TEXT_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'acPrintHotelClientCard', 'Картка гостя', 'Guest card');
+execute procedure LNG_TEXT_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'btPrintHotelClientCard', 'Картка гостя', 'Guest card');
+commit;
