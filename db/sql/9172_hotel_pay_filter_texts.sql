@@ -13,3 +13,17 @@ execute procedure LNG_TEXT_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'btPrint', 'Др
 execute procedure LNG_TEXT_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'acPrintHotelClientCard', 'Картка гостя', 'Guest card');
 execute procedure LNG_TEXT_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'btPrintHotelClientCard', 'Картка гостя', 'Guest card');
 commit;
+
+/* The report chooser the line opens. */
+execute procedure LNG_TEXT_SET('fPRINT', 'fPRINT', 'Друк', 'Print');
+execute procedure LNG_TEXT_SET('fPRINT', 'btSelect', 'Вибрати звіти', 'Select');
+execute procedure LNG_TEXT_SET('fPRINT', 'btPreview', 'Перегляд', 'Preview');
+execute procedure LNG_TEXT_SET('fPRINT', 'btPrint', 'Друк', 'Print');
+execute procedure LNG_TEXT_SET('fPRINT', 'btDesign', 'Дизайнер', 'Design');
+execute procedure LNG_TEXT_SET('fPRINT', 'btCancel', 'Скасувати', 'Cancel');
+execute procedure LNG_TEXT_SET('fPRINT', 'acSelect', 'Вибрати звіти', 'Select');
+execute procedure LNG_TEXT_SET('fPRINT', 'acPreview', 'Перегляд', 'Preview');
+execute procedure LNG_TEXT_SET('fPRINT', 'acPrint', 'Друк', 'Print');
+execute procedure LNG_TEXT_SET('fPRINT', 'acDesign', 'Дизайнер', 'Design');
+execute procedure LNG_TEXT_SET('fPRINT', 'acSaveToFile', 'Зберегти як...', 'Save as...');
+commit;

@@ -24,13 +24,13 @@ constexpr int kClientCardDocument = 15;
 ReservationLinePrints::ReservationLinePrints(TfJOR_HT_RESERVATION_DT_EDITOR* editor) : QObject(editor), m_editor(editor)
 {
     QWidget* page = editor->tsClient;
-    acPrintInfo = new QAction(QStringLiteral("acPrintInfo"), page);
+    acPrintInfo = new QAction(QStringLiteral("acPrintInfo"), this);
     acPrintInfo->setObjectName(QStringLiteral("acPrintInfo"));
     acPrintInfo->setShortcut(QKeySequence(Qt::Key_F4));
     // F4 of the general page; the pay documents' list has its own F4, the cash order.
     acPrintInfo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     page->addAction(acPrintInfo);
-    acPrintHotelClientCard = new QAction(QStringLiteral("acPrintHotelClientCard"), page);
+    acPrintHotelClientCard = new QAction(QStringLiteral("acPrintHotelClientCard"), this);
     acPrintHotelClientCard->setObjectName(QStringLiteral("acPrintHotelClientCard"));
     btPrint = new QPushButton(QStringLiteral("btPrint"), page);
     btPrint->setObjectName(QStringLiteral("btPrint"));

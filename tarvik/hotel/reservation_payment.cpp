@@ -193,7 +193,7 @@ ReservationPayments::ReservationPayments(TfJOR_HT_RESERVATION_DT_EDITOR* editor)
 
     // The cash order goes third from the end of the pay documents' pop-up menu; its F4
     // belongs to the list (the general page's F4 is the line's report chooser).
-    miPayPrint = new QAction(QStringLiteral("miPayPrint"), editor->frHT_PAYS);
+    miPayPrint = new QAction(QStringLiteral("miPayPrint"), this);
     miPayPrint->setObjectName(QStringLiteral("miPayPrint"));
     miPayPrint->setShortcut(QKeySequence(Qt::Key_F4));
     miPayPrint->setShortcutContext(Qt::WidgetWithChildrenShortcut);
