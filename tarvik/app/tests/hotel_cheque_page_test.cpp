@@ -1512,8 +1512,7 @@ QString pdfText(const QByteArray& pdf, const QString& picture)
     if (shots.isEmpty())
         shots = QDir::tempPath();
     QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                                   QStringLiteral("-singlefile"), path,
-                                                   QDir(shots).filePath(picture)});
+                                                   QStringLiteral("-singlefile"), path, QDir(shots).filePath(picture)});
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     p.waitForFinished(30000);
@@ -1524,7 +1523,8 @@ QString pdfText(const QByteArray& pdf, const QString& picture)
 // window system or not (the report preview is parented to whichever window is active and
 // is shown before its report is prepared).
 template <class T>
-void onVisible(std::function<void(T*)> action, std::function<bool(T*)> ready = [](T*) { return true; })
+void onVisible(
+    std::function<void(T*)> action, std::function<bool(T*)> ready = [](T*) { return true; })
 {
     auto* timer = new QTimer;
     timer->setInterval(10);
@@ -1641,13 +1641,12 @@ TEST_F(HotelPayDocuments, TheListNarrowsToTheChosenDirectionAndDaysAndItsRangeNe
     EXPECT_EQ(seen.from, made);
     EXPECT_EQ(seen.to, day(3));
     EXPECT_EQ(seen.kinds, (QStringList{QStringLiteral("Усі"), QStringLiteral("Прихід"), QStringLiteral("Видаток")}));
-    const QList<QList<qlonglong>> lists{{9975, 9977}, {9975, 9977, 9976}, {9975, 9976}, {9977},
-                                        {9977, 9976},  {9977},             {9976},       {}};
+    const QList<QList<qlonglong>> lists{
+        {9975, 9977}, {9975, 9977, 9976}, {9975, 9976}, {9977}, {9977, 9976}, {9977}, {9976}, {}};
     EXPECT_EQ(seen.lists, lists);
     const QList<QPair<QDate, QDate>> ranges{{made, day(3)},   {made, day(9)},   {made, day(9)},   {made, day(9)},
                                             {day(2), day(9)}, {day(2), day(3)}, {day(7), day(7)}, {made, made}};
     EXPECT_EQ(seen.ranges, ranges);
-
 }
 
 TEST_F(HotelPayDocuments, ACashDocumentsOrderIsShownWithItsNumberDateAndSumAndPrintedOnThePrinterChosen)
@@ -1660,7 +1659,7 @@ TEST_F(HotelPayDocuments, ACashDocumentsOrderIsShownWithItsNumberDateAndSumAndPr
     struct {
         int place = -1, items = 0;
         bool cashEnabled = false, cardEnabled = true, outEnabled = false, cashSubMenu = true;
-        QString caption, previewTitle;
+        QString caption;
         QStringList choices;
         int pages = 0;
     } seen;
@@ -1688,17 +1687,21 @@ TEST_F(HotelPayDocuments, ACashDocumentsOrderIsShownWithItsNumberDateAndSumAndPr
             bool previewed = false;
             onVisible<TfPREVIEW_REPORT>(
                 [&](TfPREVIEW_REPORT* preview) {
-                previewed = true;
-                seen.pages = static_cast<int>(preview->Preview->pages().size());
-                seen.previewTitle = preview->windowTitle();
-                preview->resize(1000, 700);
-                shot(preview, QStringLiteral("hotel_cash_order_preview.png"));
-                onVisible<QPrintDialog>([](QPrintDialog* d) { d->accept(); });
-                preview->acPrint->trigger();
-                preview->reject();
+                    previewed = true;
+                    seen.pages = static_cast<int>(preview->Preview->pages().size());
+                    preview->resize(1000, 700);
+                    shot(preview, QStringLiteral("hotel_cash_order_preview.png"));
+                    onVisible<QPrintDialog>([](QPrintDialog* d) { d->accept(); });
+                    preview->acPrint->trigger();
+                    preview->reject();
                 },
                 [](TfPREVIEW_REPORT* preview) { return preview->isModal() && !preview->Preview->pages().empty(); });
-            p->miPayPrint->trigger();
+            // F4 in the pay documents' list.
+            ed->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(ed));
+            QWidget* list = ed->frHT_PAYS->GridDB();
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_F4);
             EXPECT_TRUE(previewed);
             // Two outgoing orders of the workstation: the item offers both, the last first.
             ASSERT_TRUE(q->locate(QStringLiteral("ID"), {id(9977)}));
@@ -1716,8 +1719,8 @@ TEST_F(HotelPayDocuments, ACashDocumentsOrderIsShownWithItsNumberDateAndSumAndPr
     EXPECT_TRUE(seen.cashEnabled);
     EXPECT_FALSE(seen.cashSubMenu) << "one report of the workstation: the item prints it";
     EXPECT_EQ(seen.pages, 1);
-    EXPECT_EQ(seen.choices, (QStringList{QStringLiteral("Видатковий ордер, копія"),
-                                         QStringLiteral("Видатковий касовий ордер")}));
+    EXPECT_EQ(seen.choices,
+              (QStringList{QStringLiteral("Видатковий ордер, копія"), QStringLiteral("Видатковий касовий ордер")}));
     const QList<QByteArray> jobs = sink.waitForJobs(QStringLiteral("desk"), 1);
     ASSERT_EQ(jobs.size(), 1) << sink.log().toStdString();
     const QString printed = pdfText(jobs.front(), QStringLiteral("hotel_cash_order"));
@@ -1747,7 +1750,8 @@ TEST_F(HotelChequePage, TheGuestCardPrintsTheGuestsDataAndPrintOpensTheLinesRepo
         modal.then([&](QWidget* w) {
             auto* chooser = qobject_cast<TfPRINT*>(w);
             ASSERT_TRUE(chooser) << w->metaObject()->className();
-            seen.chooserTitle = chooser->windowTitle() + u'|' + chooser->findChild<QPushButton*>(QStringLiteral("btPreview"))->text();
+            seen.chooserTitle =
+                chooser->windowTitle() + u'|' + chooser->findChild<QPushButton*>(QStringLiteral("btPreview"))->text();
             seen.chooserId = chooser->id;
             seen.reports.clear();
             for (int r = 0; r < chooser->dbgPrint->rowCount(); ++r)
