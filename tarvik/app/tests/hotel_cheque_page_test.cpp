@@ -1598,7 +1598,8 @@ TEST_F(HotelPayDocuments, TheListNarrowsToTheChosenDirectionAndDaysAndItsRangeNe
         QDate from, to;
         QList<QList<qlonglong>> lists;
         QList<QPair<QDate, QDate>> ranges;
-        QStringList kinds;
+        QStringList kinds, afterAdd;
+        QDate toAfterAdd;
     } seen;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
@@ -1634,6 +1635,20 @@ TEST_F(HotelPayDocuments, TheListNarrowsToTheChosenDirectionAndDaysAndItsRangeNe
             note();
             p->dtPAY_TO->setDate(day(0));
             note();
+            // A document written now is shown: the range is raised to today.
+            {
+                ModalScript modal;
+                modal.then([](QWidget* w) {
+                    auto* e = qobject_cast<TfHT_PAYS_EDITOR*>(w);
+                    ASSERT_TRUE(e);
+                    e->edSum->setText(QStringLiteral("15.00"));
+                    QTest::mouseClick(e->btOk, Qt::LeftButton);
+                });
+                ed->frHT_PAYS->ExecuteGridAction(eacAdd);
+                EXPECT_TRUE(modal.done());
+            }
+            seen.toAfterAdd = p->dtPAY_TO->date();
+            seen.afterAdd = sums(ed->frHT_PAYS);
         });
     });
     EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
@@ -1647,6 +1662,10 @@ TEST_F(HotelPayDocuments, TheListNarrowsToTheChosenDirectionAndDaysAndItsRangeNe
     const QList<QPair<QDate, QDate>> ranges{{made, day(3)},   {made, day(9)},   {made, day(9)},   {made, day(9)},
                                             {day(2), day(9)}, {day(2), day(3)}, {day(7), day(7)}, {made, made}};
     EXPECT_EQ(seen.ranges, ranges);
+    EXPECT_EQ(seen.toAfterAdd, QDate::currentDate());
+    EXPECT_EQ(seen.afterAdd, (QStringList{QStringLiteral("1234.56"), QStringLiteral("15.00"), QStringLiteral("200.05"),
+                                          QStringLiteral("300.00")}))
+        << "from the reservation's day to today: the new document and the three before it";
 }
 
 TEST_F(HotelPayDocuments, ACashDocumentsOrderIsShownWithItsNumberDateAndSumAndPrintedOnThePrinterChosen)
