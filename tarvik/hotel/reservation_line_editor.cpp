@@ -19,6 +19,7 @@
 #include "tarvik/hotel/hotel_cheques_journal.h"
 #include "tarvik/hotel/reservation_line_shared.h"
 #include "tarvik/hotel/reservation_payment.h"
+#include "tarvik/hotel/reservation_line_prints.h"
 #include "tarvik/hotel/reservation_line_travel_line.h"
 
 #include <QCheckBox>
@@ -441,6 +442,7 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::buildListPages()
     frHT_PAYS = listFrame(tsPay, "frHT_PAYS");
     chequeLines = new HotelChequeLines(this);
     payments = new ReservationPayments(this);
+    linePrints = new ReservationLinePrints(this);
     guestServices = new GuestServices(this);
     certificates = new HotelChequeCertificates(this, frJOR_HT_CHECKS);
     AutoPay = [this] { payments->AutoPay(); };
@@ -757,6 +759,7 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::setUpFrames()
         };
     chequeLines->setUpFrames(w);
     payments->setUpFrames(w);
+    linePrints->setUpFrames(w);
     guestServices->setUpFrames(w);
     travelLinePage->setUpFrames(w);
     Q_UNUSED(lineId);

@@ -41,6 +41,7 @@ class GuestServices;
 class TravelLineServicesPage;
 class HotelChequeCertificates;
 class ReservationPayments;
+class ReservationLinePrints;
 
 namespace uGeoGrid {
 class TfrGrid;
@@ -276,6 +277,8 @@ public:
     HotelChequeLines* chequeLines = nullptr;
     // The cheques for pay and the payments of the "Pay" page.
     ReservationPayments* payments = nullptr;
+    // The line's report chooser and guest card on the general page.
+    ReservationLinePrints* linePrints = nullptr;
     // The guest's restaurant cheques and table reservations of the "Services" page.
     GuestServices* guestServices = nullptr;
     TravelLineServicesPage* travelLinePage = nullptr;

@@ -20,11 +20,17 @@
 #include "tarvik/hotel/hotel_sum_dialog.h"
 #include "tarvik/hotel/reservation_line_editor.h"
 #include "tarvik/hotel/reservation_line_shared.h"
+#include "tarvik/reports/UCustomRepExec.h"
 #include "tarvik/reports/report_hosts.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -141,8 +147,67 @@ ReservationPayments::ReservationPayments(TfJOR_HT_RESERVATION_DT_EDITOR* editor)
     btPrintReturn->setObjectName(QStringLiteral("btPrintReturn"));
     btPrintReturn->setGeometry(628, 274, 200, 32);
     connect(btPrintReturn, &QPushButton::clicked, this, [this] { guarded([this] { PrintReturn(); }); });
-    catalogue_controls::label(p, "lPayDocuments", FormMessage(QStringLiteral("paydocuments")), 4, 312, 600);
-    editor->frHT_PAYS->setGeometry(4, 330, 980, 254);
+    catalogue_controls::label(p, "lPayDocuments", FormMessage(QStringLiteral("paydocuments")), 4, 312, 380);
+    cbPAY_DOC_TYPE = new QComboBox(p);
+    cbPAY_DOC_TYPE->setObjectName(QStringLiteral("cbPAY_DOC_TYPE"));
+    cbPAY_DOC_TYPE->setGeometry(420, 306, 160, 24);
+    cbPAY_DOC_TYPE->addItem(FormMessage(QStringLiteral("htpaydocall")), QVariant());
+    cbPAY_DOC_TYPE->addItem(FormMessage(QStringLiteral("htpaydocin")), 0);
+    cbPAY_DOC_TYPE->addItem(FormMessage(QStringLiteral("htpaydocout")), 1);
+    cbPAY_DOC_TYPE->setCurrentIndex(0);
+    catalogue_controls::label(p, "lPayFrom", FormMessage(QStringLiteral("htpaydocfrom")), 590, 310, 40)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    dtPAY_FROM = new QDateEdit(p);
+    dtPAY_FROM->setObjectName(QStringLiteral("dtPAY_FROM"));
+    dtPAY_FROM->setGeometry(636, 306, 140, 24);
+    catalogue_controls::label(p, "lPayTo", FormMessage(QStringLiteral("htpaydocto")), 782, 310, 50)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    dtPAY_TO = new QDateEdit(p);
+    dtPAY_TO->setObjectName(QStringLiteral("dtPAY_TO"));
+    dtPAY_TO->setGeometry(838, 306, 140, 24);
+    for (QDateEdit* d : {dtPAY_FROM, dtPAY_TO}) {
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        d->setDate(QDate::currentDate());
+    }
+    editor->frHT_PAYS->setGeometry(4, 334, 980, 250);
+    connect(cbPAY_DOC_TYPE, &QComboBox::currentIndexChanged, this, [this] { payFilterChanged(); });
+    connect(dtPAY_FROM, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+        if (m_settingRange)
+            return;
+        if (d > dtPAY_TO->date()) {
+            const QSignalBlocker quiet(dtPAY_TO);
+            dtPAY_TO->setDate(d);
+        }
+        payFilterChanged();
+    });
+    connect(dtPAY_TO, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+        if (m_settingRange)
+            return;
+        if (d < dtPAY_FROM->date()) {
+            const QSignalBlocker quiet(dtPAY_FROM);
+            dtPAY_FROM->setDate(d);
+        }
+        payFilterChanged();
+    });
+
+    // The cash order goes third from the end of the pay documents' pop-up menu; its F4
+    // belongs to the list (the general page's F4 is the line's report chooser).
+    miPayPrint = new QAction(QStringLiteral("miPayPrint"), this);
+    miPayPrint->setObjectName(QStringLiteral("miPayPrint"));
+    miPayPrint->setShortcut(QKeySequence(Qt::Key_F4));
+    miPayPrint->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    miPayPrint->setEnabled(false);
+    editor->frHT_PAYS->addAction(miPayPrint);
+    {
+        QMenu* pm = editor->frHT_PAYS->pm;
+        const QList<QAction*> items = pm->actions();
+        pm->insertAction(items.size() >= 2 ? items.at(items.size() - 2) : nullptr, miPayPrint);
+    }
+    connect(miPayPrint, &QAction::triggered, this, [this] {
+        if (m_payPrintReport > 0)
+            guarded([this] { PrintPayOrder(m_payPrintReport); });
+    });
     connect(btPay, &QPushButton::clicked, this, [this] { guarded([this] { Pay(); }); });
     connect(btUnPay, &QPushButton::clicked, this, [this] { guarded([this] { UnPay(); }); });
 }
@@ -164,9 +229,20 @@ void ReservationPayments::setUpFrames(fbsql::Transaction* work)
                    m_editor->IsGroupView() ? QVariant() : QVariant(QStringLiteral("ID = %1").arg(line.toLongLong())));
     };
     f->BeforeOpen = params;
-    m_editor->frHT_PAYS->BeforeOpen = params;
+    // The filter goes to the statement as typed values: a direction or none, and days.
+    m_editor->frHT_PAYS->BeforeOpen = [this, params](dataset::Query& q) {
+        params(q);
+        q.setParam(QStringLiteral("DOC_TYPE"), cbPAY_DOC_TYPE->currentData());
+        q.setParam(QStringLiteral("DATE_FROM"), dtPAY_FROM->date());
+        q.setParam(QStringLiteral("DATE_TO"), dtPAY_TO->date());
+    };
     f->AfterScroll = [this](dataset::Query&) { UpdatePayButtons(); };
-    m_editor->frHT_PAYS->AfterScroll = [this](dataset::Query&) { UpdatePayButtons(); };
+    m_editor->frHT_PAYS->AfterScroll = [this](dataset::Query&) {
+        UpdatePayButtons();
+        UpdatePayPrint();
+    };
+    m_editor->frHT_PAYS->AfterOpen = [this](dataset::Query&) { UpdatePayPrint(); };
+    setPayRange();
 
     // A new pay document of the stay opens in its editor with the workstation's pay kind
     // and what the selected cheque still needs.
@@ -206,10 +282,94 @@ void ReservationPayments::setUpFrames(fbsql::Transaction* work)
         if (a == eacRefresh)
             return;
         HotelManualChange = true;
+        // A document written today is shown even when the range ended before.
+        const QDate today = GetServerDateTime().date();
+        if (dtPAY_TO->date() < today) {
+            const QSignalBlocker quiet(dtPAY_TO);
+            dtPAY_TO->setDate(today);
+        }
         m_editor->frHT_PAYS->Refresh();
         m_editor->RefreshSaldo();
         UpdatePayButtons();
+        UpdatePayPrint();
     };
+}
+
+void ReservationPayments::setPayRange()
+{
+    dataset::Query* line = m_editor->DataSource();
+    const QDate from = line->value(QStringLiteral("DATE_TIME_HID")).toDateTime().date();
+    QDate to = SqlExecValue(QStringLiteral("select cast(max(ACC.ACTUAL_STOP) as date) from JOR_HT_ACCOM ACC where "
+                                           "ACC.HD_ID = :TID"),
+                            {line->value(QStringLiteral("ID"))}, m_work)
+                   .toDate();
+    if (!to.isValid() || (from.isValid() && to < from))
+        to = GetServerDateTime().date();
+    const bool settingBefore = m_settingRange;
+    m_settingRange = true;
+    dtPAY_FROM->setDate(from.isValid() ? from : to);
+    dtPAY_TO->setDate(to);
+    m_settingRange = settingBefore;
+}
+
+void ReservationPayments::payFilterChanged()
+{
+    uGeoGrid::TfrGrid* docs = m_editor->frHT_PAYS;
+    if (!docs->qr() || !docs->qr()->isActive())
+        return;
+    guarded([this, docs] {
+        docs->Refresh();
+        UpdatePayButtons();
+        UpdatePayPrint();
+    });
+}
+
+void ReservationPayments::UpdatePayPrint()
+{
+    // The item is made again for every document: its reports and its sub-menu go.
+    m_payPrintReport = 0;
+    if (QMenu* old = miPayPrint->menu()) {
+        miPayPrint->setMenu(nullptr);
+        old->deleteLater();
+    }
+    uGeoGrid::TfrGrid* docs = m_editor->frHT_PAYS;
+    const bool cash = docs->qr() && docs->qr()->isActive() && docs->hasRows() &&
+                      docs->qr()->value(QStringLiteral("PAY_TYPE_ID")).toInt() == 0;
+    miPayPrint->setEnabled(cash);
+    if (!cash)
+        return;
+    TResults reports;
+    SqlSelectRows(QStringLiteral("select distinct RC.REP_ID, (select RR.NAME from REP_REPORTS RR where RR.ID = "
+                                 "RC.REP_ID) as NAME from REP_CUSTOM_REPORTS RC where RC.WS_ID = :WID and "
+                                 "RC.REP_TYPE_ID = :TID"),
+                  {id(CurrentSession().WSID()), docs->qr()->value(QStringLiteral("DOC_TYPE_ID")).toInt()}, reports,
+                  m_work);
+    if (reports.size() == 1) {
+        m_payPrintReport = reports.front().value(0).toLongLong();
+        return;
+    }
+    if (reports.isEmpty())
+        return;
+    auto* menu = new QMenu(docs);
+    menu->setObjectName(QStringLiteral("pmPayPrint"));
+    for (const QVariantList& r : reports) {
+        const std::int64_t report = r.value(0).toLongLong();
+        auto* a = new QAction(r.value(1).toString(), menu);
+        a->setData(QVariant::fromValue<qlonglong>(report));
+        // Each goes on top: the last report comes first.
+        menu->insertAction(menu->actions().isEmpty() ? nullptr : menu->actions().front(), a);
+        connect(a, &QAction::triggered, this, [this, report] { guarded([this, report] { PrintPayOrder(report); }); });
+    }
+    miPayPrint->setMenu(menu);
+}
+
+void ReservationPayments::PrintPayOrder(std::int64_t reportId)
+{
+    uGeoGrid::TfrGrid* docs = m_editor->frHT_PAYS;
+    if (!docs->qr() || !docs->qr()->isActive() || !docs->hasRows() ||
+        docs->qr()->value(QStringLiteral("PAY_TYPE_ID")).toInt() != 0)
+        return;
+    TUCustomRepExec::___PrintCustomRep(reportId, docs->qr()->value(QStringLiteral("ID")).toLongLong(), m_work);
 }
 
 void ReservationPayments::refresh()

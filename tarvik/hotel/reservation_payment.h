@@ -4,6 +4,11 @@
 // cheque. Everything is written in the line editor's write transaction.
 #include <QObject>
 
+#include <cstdint>
+
+class QAction;
+class QComboBox;
+class QDateEdit;
 class QPushButton;
 
 namespace fbsql {
@@ -53,7 +58,20 @@ public:
     // the stay's due sum the line's cheques do not yet cover, with the cheque's discount.
     std::int64_t GetAutoPayRest();
 
+    // The cash order item of the pay documents' pop-up menu, made again for the selected
+    // document: only a cash document has one, printed with the report the workstation
+    // names for its direction, or with one of them chosen in its sub-menu.
+    void UpdatePayPrint();
+    // The cash order of the selected pay document with that report, in the preview.
+    void PrintPayOrder(std::int64_t reportId);
+
     uGeoGrid::TfrGrid* frJOR_HT_CHECKS_FOR_PAY = nullptr;
+    // The pay documents' direction (all, incoming, outgoing) and days; a from-day after
+    // the to-day moves the to-day with it, and the other way round.
+    QComboBox* cbPAY_DOC_TYPE = nullptr;
+    QDateEdit* dtPAY_FROM = nullptr;
+    QDateEdit* dtPAY_TO = nullptr;
+    QAction* miPayPrint = nullptr;
     QPushButton* btPay = nullptr;
     QPushButton* btUnPay = nullptr;
     QPushButton* btPrintFiscal = nullptr;
@@ -63,6 +81,12 @@ private:
     // The steps of the automatic payment; the cheque it paid, or 0.
     std::int64_t autoPaySteps();
     void refreshAfterPay(const QVariant& cheque);
+    // The pay documents' first range: from the reservation's day to the line's last day
+    // of stay, or today when the stay has none or ends before.
+    void setPayRange();
+    void payFilterChanged();
+    std::int64_t m_payPrintReport = 0;
+    bool m_settingRange = false;
     TfJOR_HT_RESERVATION_DT_EDITOR* m_editor;
     fbsql::Transaction* m_work = nullptr;
     // The pay kind whose journal gave the new document its id.

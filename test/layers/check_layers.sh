@@ -51,6 +51,8 @@ allowed[tarvik/hotel]+=" tarvik/front"
 allowed[tarvik/crm]+=" tarvik/warehouse"
 # The hotel makes completion certificates from its cheques in the certificates journal.
 allowed[tarvik/hotel]+=" tarvik/crm"
+# The reservation line opens the report chooser of the manager's screens for its own id.
+allowed[tarvik/hotel]+=" tarvik/front_manager"
 
 folder_of() {
     case "$1" in

@@ -20,9 +20,18 @@
 #include "test/emulators/fp81/fp81_emulator.h"
 #include "test/emulators/json_terminal/json_terminal_emulator.h"
 #include "test/emulators/smtp/smtp_emulator.h"
+#include "test/support/cups_sink.h"
 #include "test/support/modal.h"
+#include "tarvik/reports/report_preview_control.h"
+#include "tarvik/reports/uPREVIEW_REPORT.h"
+#include "tarvik/front_manager/uPRINT.h"
+#include "tarvik/hotel/reservation_line_prints.h"
 
 #include <QComboBox>
+#include <QDateEdit>
+#include <QMenu>
+#include <QTableWidget>
+#include <QPrintDialog>
 #include <QDir>
 #include <QProcess>
 #include <QRadioButton>
@@ -44,6 +53,7 @@ inline void PrintTo(const QString& s, std::ostream* os)
 }
 
 using namespace tarvik;
+using tarvik::test::CupsSink;
 using tarvik::test::ModalScript;
 using tarvik::test::ProgramFixture;
 using tarvik::test::shot;
@@ -1469,4 +1479,343 @@ TEST_F(HotelChequePage, AWrittenPayDocumentChangesInItsEditorButNeverBelowWhatIt
     };
     EXPECT_EQ(document(9990), QStringLiteral("0 120.00"));
     EXPECT_EQ(document(9991), QStringLiteral("0 50.00"));
+}
+
+namespace {
+
+// The ids among the test's own pay documents that the stay's pay list shows, in order.
+QList<qlonglong> shownPays(uGeoGrid::TfrGrid* docs)
+{
+    QList<qlonglong> out;
+    dataset::Query* q = docs->qr();
+    q->fetchAll();
+    for (int r = 0; r < q->rowCount(); ++r) {
+        const qlonglong v = q->cellValue(r, q->fieldIndex(QStringLiteral("ID"))).toLongLong();
+        if (v >= 9975 && v <= 9977)
+            out << v;
+    }
+    return out;
+}
+
+// The text of a PDF as pdftotext reads it; the first page is kept as a picture beside the
+// window pictures.
+QString pdfText(const QByteArray& pdf, const QString& picture)
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("job.pdf"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(pdf);
+    f.close();
+    QString shots = qEnvironmentVariable("TARVIK_SCREENSHOT_DIR");
+    if (shots.isEmpty())
+        shots = QDir::tempPath();
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                                   QStringLiteral("-singlefile"), path, QDir(shots).filePath(picture)});
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Runs the action once on the first shown window of class T that is ready, modal to the
+// window system or not (the report preview is parented to whichever window is active and
+// is shown before its report is prepared).
+template <class T>
+void onVisible(
+    std::function<void(T*)> action, std::function<bool(T*)> ready = [](T*) { return true; })
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, action, ready] {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* t = qobject_cast<T*>(w); t && t->isVisible() && ready(t)) {
+                timer->stop();
+                timer->deleteLater();
+                action(t);
+                return;
+            }
+    });
+    timer->start();
+}
+
+} // namespace
+
+class HotelPayDocuments : public HotelChequePage {
+protected:
+    // The reservation was made ten days ago; the guest paid in cash the day after, was paid
+    // back on the evening of the third day and paid by card on the seventh.
+    const QDate made = QDate::currentDate().addDays(-10);
+    QDate day(int n) const { return made.addDays(n); }
+    void SetUp() override
+    {
+        HotelChequePage::SetUp();
+        sql(QStringLiteral("update JOR_HT_RESERVATION set DATE_TIME = :D where ID = 9990"),
+            {QDateTime(made, QTime(9, 0))});
+        const struct {
+            const char* table;
+            int id;
+            const char* num;
+            QDateTime at;
+            int direction;
+            const char* sum;
+        } docs[] = {{"JOR_CASH", 9975, "КО-9975", QDateTime(day(1), QTime(10, 15)), 0, "1234.56"},
+                    {"JOR_CASH", 9977, "ВО-9977", QDateTime(day(3), QTime(18, 30)), 1, "200.05"},
+                    {"JOR_CARD", 9976, "КР-9976", QDateTime(day(7), QTime(12, 0)), 0, "300"}};
+        for (const auto& d : docs)
+            sql(QStringLiteral("insert into %1 (ID, NUM, DATE_TIME, DOC_STATE, DOC_TYPE_ID, CONTRAGENT_TYPE_ID, "
+                               "CONTRAGENT_ID, DOC_SUM) values (:ID, :NUM, :AT, 0, :DIR, 2, 9990, :SUM)")
+                    .arg(QLatin1String(d.table)),
+                {d.id, QString::fromUtf8(d.num), d.at, d.direction, QString::fromLatin1(d.sum)});
+    }
+};
+
+TEST_F(HotelPayDocuments, TheListNarrowsToTheChosenDirectionAndDaysAndItsRangeNeverEndsBeforeItStarts)
+{
+    // The guest left on the third day: the list starts on the reservation's day and ends then.
+    sql(QStringLiteral("update JOR_HT_ACCOM set ACTUAL_START = :A, ACTUAL_STOP = :B where ID = 9990"),
+        {QDateTime(made, QTime(14, 0)), QDateTime(day(3), QTime(11, 0))});
+    // The list's statement takes the filter as typed values; a range that ends before it
+    // starts, or a direction that is none of the two, is refused whoever asks.
+    for (const auto& [bad, key] :
+         {std::pair{"select count(*) from Z$HT_PAYS_S(9990, null, null, '2026-03-05', '2026-03-01')", "htpaydaterange"},
+          std::pair{"select count(*) from Z$HT_PAYS_S(9990, null, 7, null, null)", "htwrongpaytype"}}) {
+        QString error;
+        try {
+            sql(QString::fromLatin1(bad));
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        EXPECT_TRUE(error.contains(QLatin1String(key))) << bad << ": " << error.toStdString();
+    }
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from Z$HT_PAYS_S(9990, 'ID = 9990') where ID_ between 9975 and 9977"))
+                  .value(0)
+                  .toInt(),
+              3)
+        << "a caller that names no filter sees every document";
+    struct {
+        QDate from, to;
+        QList<QList<qlonglong>> lists;
+        QList<QPair<QDate, QDate>> ranges;
+        QStringList kinds, afterAdd;
+        QDate toAfterAdd;
+    } seen;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, [&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsPay);
+            QTest::qWait(20);
+            ReservationPayments* p = ed->payments;
+            seen.from = p->dtPAY_FROM->date();
+            seen.to = p->dtPAY_TO->date();
+            for (int i = 0; i < p->cbPAY_DOC_TYPE->count(); ++i)
+                seen.kinds << p->cbPAY_DOC_TYPE->itemText(i);
+            auto note = [&] {
+                seen.lists << shownPays(ed->frHT_PAYS);
+                seen.ranges << qMakePair(p->dtPAY_FROM->date(), p->dtPAY_TO->date());
+            };
+            note();
+            p->dtPAY_TO->setDate(day(9));
+            note();
+            p->cbPAY_DOC_TYPE->setCurrentIndex(1);
+            note();
+            p->cbPAY_DOC_TYPE->setCurrentIndex(2);
+            note();
+            shot(ed, QStringLiteral("hotel_pay_documents_outgoing.png"));
+            p->cbPAY_DOC_TYPE->setCurrentIndex(0);
+            p->dtPAY_FROM->setDate(day(2));
+            note();
+            // The evening of the last day is still in the range.
+            p->dtPAY_TO->setDate(day(3));
+            note();
+            shot(ed, QStringLiteral("hotel_pay_documents_days.png"));
+            // A from-day after the to-day takes the to-day with it, and the other way round.
+            p->dtPAY_FROM->setDate(day(7));
+            note();
+            p->dtPAY_TO->setDate(day(0));
+            note();
+            // A document written now is shown: the range is raised to today.
+            {
+                ModalScript modal;
+                modal.then([](QWidget* w) {
+                    auto* e = qobject_cast<TfHT_PAYS_EDITOR*>(w);
+                    ASSERT_TRUE(e);
+                    e->edSum->setText(QStringLiteral("15.00"));
+                    QTest::mouseClick(e->btOk, Qt::LeftButton);
+                });
+                ed->frHT_PAYS->ExecuteGridAction(eacAdd);
+                EXPECT_TRUE(modal.done());
+            }
+            seen.toAfterAdd = p->dtPAY_TO->date();
+            seen.afterAdd = sums(ed->frHT_PAYS);
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(seen.from, made);
+    EXPECT_EQ(seen.to, day(3));
+    EXPECT_EQ(seen.kinds, (QStringList{QStringLiteral("Усі"), QStringLiteral("Прихід"), QStringLiteral("Видаток")}));
+    const QList<QList<qlonglong>> lists{
+        {9975, 9977}, {9975, 9977, 9976}, {9975, 9976}, {9977}, {9977, 9976}, {9977}, {9976}, {}};
+    EXPECT_EQ(seen.lists, lists);
+    const QList<QPair<QDate, QDate>> ranges{{made, day(3)},   {made, day(9)},   {made, day(9)},   {made, day(9)},
+                                            {day(2), day(9)}, {day(2), day(3)}, {day(7), day(7)}, {made, made}};
+    EXPECT_EQ(seen.ranges, ranges);
+    EXPECT_EQ(seen.toAfterAdd, QDate::currentDate());
+    EXPECT_EQ(seen.afterAdd, (QStringList{QStringLiteral("1234.56"), QStringLiteral("15.00"), QStringLiteral("200.05"),
+                                          QStringLiteral("300.00")}))
+        << "from the reservation's day to today: the new document and the three before it";
+}
+
+TEST_F(HotelPayDocuments, ACashDocumentsOrderIsShownWithItsNumberDateAndSumAndPrintedOnThePrinterChosen)
+{
+    CupsSink sink({QStringLiteral("desk")});
+    ASSERT_TRUE(sink.running()) << sink.log().toStdString();
+    sql(QStringLiteral("insert into REP_REPORTS (ID, NAME, FORM_NAME, GRP_ID, IS_SYSTEM, BODY) select 9979, "
+                       "'Видатковий ордер, копія', null, GRP_ID, IS_SYSTEM, BODY from REP_REPORTS where ID = 9173"));
+    sql(QStringLiteral("insert into REP_CUSTOM_REPORTS (ID, WS_ID, REP_TYPE_ID, REP_ID) values (9979, 1, 1, 9979)"));
+    struct {
+        int place = -1, items = 0;
+        bool cashEnabled = false, cardEnabled = true, outEnabled = false, cashSubMenu = true;
+        QString caption;
+        QStringList choices;
+        int pages = 0;
+    } seen;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, [&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsPay);
+            QTest::qWait(20);
+            ReservationPayments* p = ed->payments;
+            // Paid by card on the seventh day: the range is widened to show it.
+            p->dtPAY_TO->setDate(day(9));
+            const QList<QAction*> items = ed->frHT_PAYS->pm->actions();
+            seen.items = static_cast<int>(items.size());
+            seen.place = static_cast<int>(items.indexOf(p->miPayPrint));
+            seen.caption = p->miPayPrint->text();
+            dataset::Query* q = ed->frHT_PAYS->qr();
+            ASSERT_TRUE(q->locate(QStringLiteral("ID"), {id(9976)}));
+            seen.cardEnabled = p->miPayPrint->isEnabled();
+            ASSERT_TRUE(q->locate(QStringLiteral("ID"), {id(9977)}));
+            seen.outEnabled = p->miPayPrint->isEnabled();
+            ASSERT_TRUE(q->locate(QStringLiteral("ID"), {id(9975)}));
+            seen.cashEnabled = p->miPayPrint->isEnabled();
+            seen.cashSubMenu = p->miPayPrint->menu() != nullptr;
+            // The workstation's incoming order, shown first; the desk prints it from there.
+            bool previewed = false;
+            onVisible<TfPREVIEW_REPORT>(
+                [&](TfPREVIEW_REPORT* preview) {
+                    previewed = true;
+                    seen.pages = static_cast<int>(preview->Preview->pages().size());
+                    preview->resize(1000, 700);
+                    shot(preview, QStringLiteral("hotel_cash_order_preview.png"));
+                    onVisible<QPrintDialog>([](QPrintDialog* d) { d->accept(); });
+                    preview->acPrint->trigger();
+                    preview->reject();
+                },
+                [](TfPREVIEW_REPORT* preview) { return preview->isModal() && !preview->Preview->pages().empty(); });
+            // F4 in the pay documents' list.
+            ed->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(ed));
+            QWidget* list = ed->frHT_PAYS->GridDB();
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_F4);
+            EXPECT_TRUE(previewed);
+            // Two outgoing orders of the workstation: the item offers both, the last first.
+            ASSERT_TRUE(q->locate(QStringLiteral("ID"), {id(9977)}));
+            if (QMenu* choices = p->miPayPrint->menu())
+                for (QAction* a : choices->actions())
+                    seen.choices << a->text();
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(seen.place, seen.items - 3) << "third from the end";
+    EXPECT_EQ(seen.caption, QStringLiteral("Друк касового ордера"));
+    EXPECT_FALSE(seen.cardEnabled) << "a card document has no cash order";
+    EXPECT_TRUE(seen.outEnabled);
+    EXPECT_TRUE(seen.cashEnabled);
+    EXPECT_FALSE(seen.cashSubMenu) << "one report of the workstation: the item prints it";
+    EXPECT_EQ(seen.pages, 1);
+    EXPECT_EQ(seen.choices,
+              (QStringList{QStringLiteral("Видатковий ордер, копія"), QStringLiteral("Видатковий касовий ордер")}));
+    const QList<QByteArray> jobs = sink.waitForJobs(QStringLiteral("desk"), 1);
+    ASSERT_EQ(jobs.size(), 1) << sink.log().toStdString();
+    const QString printed = pdfText(jobs.front(), QStringLiteral("hotel_cash_order"));
+    for (const QString& part : {QStringLiteral("ПРИБУТКОВИЙ КАСОВИЙ ОРДЕР № КО-9975"),
+                                QStringLiteral("від ") + day(1).toString(QStringLiteral("dd.MM.yyyy")),
+                                QStringLiteral("Бондар І."), QStringLiteral("1234.56")})
+        EXPECT_TRUE(printed.contains(part)) << part.toStdString() << '\n' << printed.toStdString();
+}
+
+TEST_F(HotelChequePage, TheGuestCardPrintsTheGuestsDataAndPrintOpensTheLinesReportsForTheLine)
+{
+    CupsSink sink({QStringLiteral("desk")});
+    ASSERT_TRUE(sink.running()) << sink.log().toStdString();
+    sql(QStringLiteral("update DIC_CLIENT set SEC_NAME = 'Петрівна', BIRTHDAY = '1985-07-14', DOCUMENT = 'Паспорт', "
+                       "SERIA = 'КМ', NUM_DOC = '482913', ADDRESS = 'Львів, вул. Зелена, 12' where ID = 9990"));
+    // Without a guest card setting the button prints nothing and says nothing.
+    sql(QStringLiteral("delete from CFG_PRINT_SETTINGS where WS_ID = 1 and REP_TYPE = 15"));
+    struct {
+        QString card, print, chooserTitle;
+        QStringList reports;
+        QVariant chooserId;
+        int chooserOwnerMatches = 0;
+    } seen;
+    auto openChooser = [&](Editor* ed, const std::function<void()>& press) {
+        ModalScript modal;
+        modal.ignore(ed);
+        modal.then([&](QWidget* w) {
+            auto* chooser = qobject_cast<TfPRINT*>(w);
+            ASSERT_TRUE(chooser) << w->metaObject()->className();
+            seen.chooserTitle =
+                chooser->windowTitle() + u'|' + chooser->findChild<QPushButton*>(QStringLiteral("btPreview"))->text();
+            seen.chooserId = chooser->id;
+            seen.reports.clear();
+            for (int r = 0; r < chooser->dbgPrint->rowCount(); ++r)
+                seen.reports << chooser->dbgPrint->item(r, 0)->text();
+            seen.chooserOwnerMatches += chooser->FormName() == ed->objectName();
+            shot(chooser, QStringLiteral("hotel_line_report_chooser.png"));
+            chooser->reject();
+        });
+        press();
+        EXPECT_TRUE(modal.done());
+    };
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, [&](Editor* ed) {
+            ed->pcGeneral->setCurrentWidget(ed->tsClient);
+            ReservationLinePrints* prints = ed->linePrints;
+            seen.card = prints->btPrintHotelClientCard->text();
+            seen.print = prints->btPrint->text();
+            QTest::mouseClick(prints->btPrintHotelClientCard, Qt::LeftButton);
+            sql(QStringLiteral("insert into CFG_PRINT_SETTINGS (ID, WS_ID, REP_TYPE, REP_ID, PRINTER_NAME, "
+                               "USE_DEF_PRINTER) values (9974, 1, 15, 9174, 'desk', 0)"));
+            QTest::mouseClick(prints->btPrintHotelClientCard, Qt::LeftButton);
+            shot(ed, QStringLiteral("hotel_line_general_page.png"));
+            openChooser(ed, [&] { QTest::mouseClick(prints->btPrint, Qt::LeftButton); });
+            // F4 on the general page opens it too.
+            openChooser(ed, [&] {
+                ed->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(ed));
+                ed->edDESCR->setFocus();
+                QTest::keyClick(ed->edDESCR, Qt::Key_F4);
+            });
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(seen.card, QStringLiteral("Картка гостя"));
+    EXPECT_EQ(seen.print, QStringLiteral("Друк"));
+    EXPECT_EQ(seen.chooserId.toLongLong(), 9990);
+    EXPECT_EQ(seen.chooserTitle, QStringLiteral("Друк|Перегляд"));
+    EXPECT_EQ(seen.chooserOwnerMatches, 2);
+    EXPECT_TRUE(seen.reports.contains(QStringLiteral("Картка гостя"))) << seen.reports.join(u'|').toStdString();
+    const QList<QByteArray> jobs = sink.waitForJobs(QStringLiteral("desk"), 1);
+    ASSERT_EQ(jobs.size(), 1) << "only the press with a setting printed";
+    const QString printed = pdfText(jobs.front(), QStringLiteral("hotel_guest_card"));
+    for (const char* part : {"КАРТКА ГОСТЯ", "Бондар Ірина Петрівна", "14.07.1985", "Паспорт КМ 482913",
+                             "Львів, вул. Зелена, 12", "Б-9990"})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(part))) << part << '\n' << printed.toStdString();
 }
