@@ -1,6 +1,8 @@
 #include "tarvik/crm/contact_editor.h"
 
+#include "common/dataset/query.h"
 #include "common/fbsql/transaction.h"
+#include "common/types/variant_values.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/controls/value_combo.h"
@@ -8,7 +10,6 @@
 #include "tarvik/crm/crm_sql.h"
 #include "tarvik/forms/UfrData.h"
 #include "tarvik/forms/uGeoGrid.h"
-#include "common/dataset/query.h"
 
 #include <QDateTimeEdit>
 #include <QFormLayout>
@@ -25,16 +26,6 @@
 namespace tarvik {
 
 namespace {
-
-QVariant id64(std::int64_t v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
-
-bool isSet(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
 
 QLabel* label(QWidget* parent, const char* name)
 {

@@ -1,6 +1,8 @@
 #include "tarvik/crm/job_editor.h"
 
+#include "common/dataset/query.h"
 #include "common/fbsql/transaction.h"
+#include "common/types/variant_values.h"
 #include "tarvik/controls/check_lists.h"
 #include "tarvik/controls/time_grid.h"
 #include "tarvik/controls/value_combo.h"
@@ -11,7 +13,6 @@
 #include "tarvik/crm/jobs_links.h"
 #include "tarvik/forms/UfrData.h"
 #include "tarvik/forms/uGeoGrid.h"
-#include "common/dataset/query.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -33,16 +34,6 @@
 namespace tarvik {
 
 namespace {
-
-QVariant id64(std::int64_t v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
-
-bool isSet(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
 
 void addButtons(TfTemplateEx* form, QVBoxLayout* root)
 {
