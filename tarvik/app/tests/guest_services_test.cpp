@@ -41,6 +41,7 @@ using namespace tarvik;
 using tarvik::test::EditReservationLine;
 using tarvik::test::InEditor;
 using tarvik::test::ModalScript;
+using tarvik::test::OpenReservation;
 using tarvik::test::ProgramFixture;
 using tarvik::test::shot;
 using tarvik::test::UiScript;
@@ -555,19 +556,8 @@ TEST_F(GuestServicesPage, TheDemosStayingGuestDinesOnTheRoomsBillAndTheHotelCheq
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
         auto open = [&](const std::function<void(Editor*)>& step) {
-            m->resize(1366, 768);
-            m->action(QStringLiteral("acJOR_HT_RESERVATION"))->trigger();
-            QTest::qWait(30);
-            auto* j = m->findChild<TfJOR_HT_RESERVATION*>();
+            auto* j = OpenReservation(m, 8460);
             ASSERT_TRUE(j);
-            SetFilterDateValue(j->dtFROM_DATE_TIME, QDate::currentDate().addDays(-30));
-            SetFilterDateValue(j->dtTO_DATE_TIME, QDate::currentDate());
-            QTest::qWait(20);
-            ASSERT_TRUE(j->frTree->SelectNode(0));
-            QTest::qWait(20);
-            j->frMaster->qr()->fetchAll();
-            ASSERT_TRUE(j->frMaster->qr()->locate(QStringLiteral("ID"), {id(8460)}));
-            QTest::qWait(20);
             ASSERT_TRUE(j->frDetail->qr()->locate(QStringLiteral("ID"), {id(8460)}));
             ModalScript modal;
             modal.then([step](QWidget* w) {

@@ -36,6 +36,7 @@ using tarvik::test::EditReservationLine;
 using tarvik::test::InEditor;
 using tarvik::test::ModalScript;
 using tarvik::test::onModalAbove;
+using tarvik::test::OpenReservation;
 using tarvik::test::ProgramFixture;
 using tarvik::test::shot;
 using tarvik::test::UiScript;
@@ -676,19 +677,8 @@ TEST_F(ReservationLineEditor, ANewStayGetsItsRoomItsPriceTypeAndItsSumInOneEdit)
     } seen;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
-        m->resize(1366, 768);
-        m->action(QStringLiteral("acJOR_HT_RESERVATION"))->trigger();
-        QTest::qWait(30);
-        auto* j = m->findChild<TfJOR_HT_RESERVATION*>();
+        auto* j = OpenReservation(m, 9372);
         ASSERT_TRUE(j);
-        SetFilterDateValue(j->dtFROM_DATE_TIME, QDate::currentDate().addDays(-30));
-        SetFilterDateValue(j->dtTO_DATE_TIME, QDate::currentDate());
-        QTest::qWait(20);
-        ASSERT_TRUE(j->frTree->SelectNode(0));
-        QTest::qWait(20);
-        j->frMaster->qr()->fetchAll();
-        ASSERT_TRUE(j->frMaster->qr()->locate(QStringLiteral("ID"), {id(9372)}));
-        QTest::qWait(20);
         ModalScript modal;
         modal.then([&seen](QWidget* w) {
             auto* ed = qobject_cast<Editor*>(w);
