@@ -23,6 +23,31 @@ begin
         values (2, :FORM_NAME, :CONTROL_NAME, :EN, :EN_ITEMS) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 end^
 
+/* A control's caption with its hint, both written as given. */
+create procedure LNG_TEXT_HINT_SET (FORM_NAME varchar(63), CONTROL_NAME varchar(63), UK varchar(1000),
+    EN varchar(1000), UK_HINT varchar(1000), EN_HINT varchar(1000))
+as
+begin
+    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, HINT)
+        values (1, :FORM_NAME, :CONTROL_NAME, :UK, :UK_HINT) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, HINT)
+        values (2, :FORM_NAME, :CONTROL_NAME, :EN, :EN_HINT) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+end^
+
+/* A control's list items alone, each ended by "|" (written as a line break); its caption stays
+   as it is. */
+create procedure LNG_ITEMS_SET (FORM_NAME varchar(63), CONTROL_NAME varchar(63), UK_ITEMS varchar(4000),
+    EN_ITEMS varchar(4000))
+as
+begin
+    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, ITEMS)
+        values (1, :FORM_NAME, :CONTROL_NAME, replace(:UK_ITEMS, '|', ascii_char(13) || ascii_char(10)))
+        matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, ITEMS)
+        values (2, :FORM_NAME, :CONTROL_NAME, replace(:EN_ITEMS, '|', ascii_char(13) || ascii_char(10)))
+        matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+end^
+
 /* A message by its key. */
 create procedure LNG_MESSAGE_SET (MSG_ID varchar(100), UK varchar(4000), EN varchar(4000))
 as

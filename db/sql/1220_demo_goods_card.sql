@@ -55,18 +55,6 @@ OFFER_TILL, PHOTO from DIC_DEMO where ID = :ID'
  where FORM_NAME = 'fDIC_DEMO' and QUERY_NAME = 'frMaster' and SQL_TYPE = 5;
 
 /* Column titles of the list, and the editor's texts (captions and the items of its lists). */
-set term ^;
-create procedure TMP_DEMO_CARD_TEXT (FORM_NAME varchar(63), CONTROL_NAME varchar(63), UK_CAPTION varchar(1000),
-    EN_CAPTION varchar(1000), UK_ITEMS varchar(1000), EN_ITEMS varchar(1000))
-as
-begin
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, HINT, ITEMS)
-        values (1, :FORM_NAME, :CONTROL_NAME, :UK_CAPTION, null, :UK_ITEMS) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, HINT, ITEMS)
-        values (2, :FORM_NAME, :CONTROL_NAME, :EN_CAPTION, null, :EN_ITEMS) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-end^
-set term ;^
-
 execute procedure LNG_COLUMN_TITLE_SET('fDIC_DEMO', 'frMaster', 'IS_ACTIVE', 'В продажу', 'On sale');
 execute procedure LNG_COLUMN_TITLE_SET('fDIC_DEMO', 'frMaster', 'KIND', 'Вид', 'Kind');
 execute procedure LNG_COLUMN_TITLE_SET('fDIC_DEMO', 'frMaster', 'TAX_GROUP', 'Податкова група', 'Tax group');
@@ -77,29 +65,27 @@ execute procedure LNG_COLUMN_TITLE_SET('fDIC_DEMO', 'frMaster', 'SALE_FROM', 'П
 execute procedure LNG_COLUMN_TITLE_SET('fDIC_DEMO', 'frMaster', 'OFFER_TILL', 'Акція до', 'Offer until');
 execute procedure LNG_COLUMN_TITLE_SET('fDIC_DEMO', 'frMaster', 'PHOTO', 'Фото', 'Photo');
 
-execute procedure TMP_DEMO_CARD_TEXT('fDIC_DEMO_EDITOR', 'lGRP_ID', 'Група', 'Group', null, null);
-execute procedure TMP_DEMO_CARD_TEXT('fDIC_DEMO_EDITOR', 'cbIS_ACTIVE', 'В продажу', 'On sale', null, null);
-execute procedure TMP_DEMO_CARD_TEXT('fDIC_DEMO_EDITOR', 'rgKIND', 'Вид', 'Kind', null, null);
-execute procedure TMP_DEMO_CARD_TEXT('fDIC_DEMO_EDITOR', 'rbKIND0', 'Товар', 'Goods', null, null);
-execute procedure TMP_DEMO_CARD_TEXT('fDIC_DEMO_EDITOR', 'rbKIND1', 'Страва', 'Dish', null, null);
-execute procedure TMP_DEMO_CARD_TEXT('fDIC_DEMO_EDITOR', 'rbKIND2', 'Послуга', 'Service', null, null);
-execute procedure TMP_DEMO_CARD_TEXT('fDIC_DEMO_EDITOR', 'lTAX_GROUP', 'Податкова група', 'Tax group', null, null);
-execute procedure TMP_DEMO_CARD_TEXT('fDIC_DEMO_EDITOR', 'cbTAX_GROUP', null, null,
+execute procedure LNG_TEXT_SET('fDIC_DEMO_EDITOR', 'lGRP_ID', 'Група', 'Group');
+execute procedure LNG_TEXT_SET('fDIC_DEMO_EDITOR', 'cbIS_ACTIVE', 'В продажу', 'On sale');
+execute procedure LNG_TEXT_SET('fDIC_DEMO_EDITOR', 'rgKIND', 'Вид', 'Kind');
+execute procedure LNG_TEXT_SET('fDIC_DEMO_EDITOR', 'rbKIND0', 'Товар', 'Goods');
+execute procedure LNG_TEXT_SET('fDIC_DEMO_EDITOR', 'rbKIND1', 'Страва', 'Dish');
+execute procedure LNG_TEXT_SET('fDIC_DEMO_EDITOR', 'rbKIND2', 'Послуга', 'Service');
+execute procedure LNG_TEXT_SET('fDIC_DEMO_EDITOR', 'lTAX_GROUP', 'Податкова група', 'Tax group');
+execute procedure LNG_TEXT_ITEMS_SET('fDIC_DEMO_EDITOR', 'cbTAX_GROUP', null, null,
     'А — ПДВ 20%' || ascii_char(13) || ascii_char(10) || 'Б — ПДВ 7%' || ascii_char(13) || ascii_char(10)
     || 'В — без ПДВ' || ascii_char(13) || ascii_char(10),
     'A — VAT 20%' || ascii_char(13) || ascii_char(10) || 'B — VAT 7%' || ascii_char(13) || ascii_char(10)
     || 'C — no VAT' || ascii_char(13) || ascii_char(10));
-execute procedure TMP_DEMO_CARD_TEXT('fDIC_DEMO_EDITOR', 'lPRICE_KIND', 'Ціна на касі', 'Price at the till', null, null);
-execute procedure TMP_DEMO_CARD_TEXT('fDIC_DEMO_EDITOR', 'cbPRICE_KIND', null, null,
+execute procedure LNG_TEXT_SET('fDIC_DEMO_EDITOR', 'lPRICE_KIND', 'Ціна на касі', 'Price at the till');
+execute procedure LNG_TEXT_ITEMS_SET('fDIC_DEMO_EDITOR', 'cbPRICE_KIND', null, null,
     'Фіксована' || ascii_char(13) || ascii_char(10) || 'Вводить касир' || ascii_char(13) || ascii_char(10),
     'Fixed' || ascii_char(13) || ascii_char(10) || 'Typed by the cashier' || ascii_char(13) || ascii_char(10));
-execute procedure TMP_DEMO_CARD_TEXT('fDIC_DEMO_EDITOR', 'lBTN_COLOR', 'Колір кнопки', 'Button colour', null, null);
-execute procedure TMP_DEMO_CARD_TEXT('fDIC_DEMO_EDITOR', 'lSHELF_DAYS', 'Придатність, днів',
-    'Shelf life, days', null, null);
-execute procedure TMP_DEMO_CARD_TEXT('fDIC_DEMO_EDITOR', 'lSALE_FROM', 'Продаж з', 'Sold from', null, null);
-execute procedure TMP_DEMO_CARD_TEXT('fDIC_DEMO_EDITOR', 'lOFFER_TILL', 'Акція до', 'Offer until', null, null);
-execute procedure TMP_DEMO_CARD_TEXT('fDIC_DEMO_EDITOR', 'lPHOTO', 'Фото', 'Photo', null, null);
-execute procedure TMP_DEMO_CARD_TEXT('fDIC_DEMO_EDITOR', 'lMARKS', 'Позначки', 'Marks', null, null);
-commit;
-drop procedure TMP_DEMO_CARD_TEXT;
+execute procedure LNG_TEXT_SET('fDIC_DEMO_EDITOR', 'lBTN_COLOR', 'Колір кнопки', 'Button colour');
+execute procedure LNG_TEXT_SET('fDIC_DEMO_EDITOR', 'lSHELF_DAYS', 'Придатність, днів',
+    'Shelf life, days');
+execute procedure LNG_TEXT_SET('fDIC_DEMO_EDITOR', 'lSALE_FROM', 'Продаж з', 'Sold from');
+execute procedure LNG_TEXT_SET('fDIC_DEMO_EDITOR', 'lOFFER_TILL', 'Акція до', 'Offer until');
+execute procedure LNG_TEXT_SET('fDIC_DEMO_EDITOR', 'lPHOTO', 'Фото', 'Photo');
+execute procedure LNG_TEXT_SET('fDIC_DEMO_EDITOR', 'lMARKS', 'Позначки', 'Marks');
 commit;

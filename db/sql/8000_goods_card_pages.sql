@@ -86,58 +86,30 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_GO
 'select R.ID, R.DATE_FROM_ID, R.REPLACEMENT_ID, G.NAME as REPLACEMENT_NAME, R.COEF, R.PRIORITY from DIC_GOODS_REPLACEMENT R left join DIC_GOODS G on G.ID = R.REPLACEMENT_ID where R.ID = :ID');
 commit;
 
-set term ^ ;
-create procedure TMP_CARD_PAGES_TEXT (KIND smallint, FORM_NAME varchar(63), ITEM varchar(63), COL_NAME varchar(63),
-    UK varchar(1000), EN varchar(1000))
-as
-begin
-    if (KIND = 0) then
-    begin
-        update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, :ITEM, :UK) matching (LNG_ID, MSG_ID);
-        update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, :ITEM, :EN) matching (LNG_ID, MSG_ID);
-    end
-    else if (KIND = 1) then
-    begin
-        update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
-            values (1, :FORM_NAME, :ITEM, :UK) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-        update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
-            values (2, :FORM_NAME, :ITEM, :EN) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-    end
-    else
-    begin
-        update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE)
-            values (1, :FORM_NAME, :ITEM, :COL_NAME, :UK) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-        update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE)
-            values (2, :FORM_NAME, :ITEM, :COL_NAME, :EN) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-    end
-end^
-set term ; ^
 commit;
-execute procedure TMP_CARD_PAGES_TEXT(0, null, 'noreplacementdate', null, 'Спочатку додайте дату, з якої діє заміна', 'Add the date the replacement holds from first');
-execute procedure TMP_CARD_PAGES_TEXT(0, null, 'goodsreplacesitself', null, 'Товар не може замінювати сам себе', 'A goods cannot replace itself');
-execute procedure TMP_CARD_PAGES_TEXT(0, null, 'erCHK_DIC_GOODS_SEAS_COEF_DAY', null, 'Такого дня в цьому місяці немає', 'The month has no such day');
-execute procedure TMP_CARD_PAGES_TEXT(0, null, 'erUNQ_DIC_GOODS_SEAS_COEF_DAY', null, 'З цього дня коефіцієнт уже задано', 'A coefficient from this day exists already');
-execute procedure TMP_CARD_PAGES_TEXT(1, 'fDIC_GOODS_EDITOR', 'tsSeasCoef', null, 'Сезонні коефіцієнти', 'Seasonal Coefficients');
-execute procedure TMP_CARD_PAGES_TEXT(1, 'fDIC_GOODS_EDITOR', 'tsReplacement', null, 'Заміна', 'Replacement');
-execute procedure TMP_CARD_PAGES_TEXT(1, 'fDIC_GOODS_EDITOR', 'lPicture', null, 'Зображення', 'Picture');
-execute procedure TMP_CARD_PAGES_TEXT(1, 'fDIC_GOODS_SEAS_COEF_EDITOR', 'fDIC_GOODS_SEAS_COEF_EDITOR', null, 'Сезонний коефіцієнт', 'Seasonal coefficient');
-execute procedure TMP_CARD_PAGES_TEXT(1, 'fDIC_GOODS_SEAS_COEF_EDITOR', 'lDAY_FROM', null, 'З дня', 'From day');
-execute procedure TMP_CARD_PAGES_TEXT(1, 'fDIC_GOODS_SEAS_COEF_EDITOR', 'lMONTH_FROM', null, 'Місяця', 'Of month');
-execute procedure TMP_CARD_PAGES_TEXT(1, 'fDIC_GOODS_SEAS_COEF_EDITOR', 'lCOEF', null, 'Коефіцієнт', 'Coefficient');
-execute procedure TMP_CARD_PAGES_TEXT(1, 'fDIC_GOODS_REPL_DATE_EDITOR', 'fDIC_GOODS_REPL_DATE_EDITOR', null, 'Дата заміни', 'Replacement date');
-execute procedure TMP_CARD_PAGES_TEXT(1, 'fDIC_GOODS_REPL_DATE_EDITOR', 'lDATE_FROM', null, 'Діє з', 'From');
-execute procedure TMP_CARD_PAGES_TEXT(1, 'fDIC_GOODS_REPLACEMENT', 'fDIC_GOODS_REPLACEMENT', null, 'Заміна', 'Replacement');
-execute procedure TMP_CARD_PAGES_TEXT(1, 'fDIC_GOODS_REPLACEMENT', 'lREPLACEMENT_ID', null, 'Товар-замінник', 'Replacing goods');
-execute procedure TMP_CARD_PAGES_TEXT(1, 'fDIC_GOODS_REPLACEMENT', 'lCOEF', null, 'Коефіцієнт', 'Coefficient');
-execute procedure TMP_CARD_PAGES_TEXT(1, 'fDIC_GOODS_REPLACEMENT', 'lPRIORITY', null, 'Пріоритет', 'Priority');
-execute procedure TMP_CARD_PAGES_TEXT(1, 'fDIC_GOODS_REPLACEMENT', 'lUnit', null, 'Одиниця', 'Unit');
-execute procedure TMP_CARD_PAGES_TEXT(2, 'fDIC_GOODS_EDITOR', 'dbgSeasCoef', 'DAY_FROM', 'З дня', 'From day');
-execute procedure TMP_CARD_PAGES_TEXT(2, 'fDIC_GOODS_EDITOR', 'dbgSeasCoef', 'MONTH_FROM', 'Місяця', 'Of month');
-execute procedure TMP_CARD_PAGES_TEXT(2, 'fDIC_GOODS_EDITOR', 'dbgSeasCoef', 'COEF', 'Коефіцієнт', 'Coefficient');
-execute procedure TMP_CARD_PAGES_TEXT(2, 'fDIC_GOODS_EDITOR', 'dbgReplDate', 'DATE_FROM', 'Діє з', 'From');
-execute procedure TMP_CARD_PAGES_TEXT(2, 'fDIC_GOODS_EDITOR', 'dbgRepl', 'REPLACEMENT_NAME', 'Товар-замінник', 'Replacing goods');
-execute procedure TMP_CARD_PAGES_TEXT(2, 'fDIC_GOODS_EDITOR', 'dbgRepl', 'COEF', 'Коефіцієнт', 'Coefficient');
-execute procedure TMP_CARD_PAGES_TEXT(2, 'fDIC_GOODS_EDITOR', 'dbgRepl', 'PRIORITY', 'Пріоритет', 'Priority');
-commit;
-drop procedure TMP_CARD_PAGES_TEXT;
+execute procedure LNG_MESSAGE_SET('noreplacementdate', 'Спочатку додайте дату, з якої діє заміна', 'Add the date the replacement holds from first');
+execute procedure LNG_MESSAGE_SET('goodsreplacesitself', 'Товар не може замінювати сам себе', 'A goods cannot replace itself');
+execute procedure LNG_MESSAGE_SET('erCHK_DIC_GOODS_SEAS_COEF_DAY', 'Такого дня в цьому місяці немає', 'The month has no such day');
+execute procedure LNG_MESSAGE_SET('erUNQ_DIC_GOODS_SEAS_COEF_DAY', 'З цього дня коефіцієнт уже задано', 'A coefficient from this day exists already');
+execute procedure LNG_TEXT_SET('fDIC_GOODS_EDITOR', 'tsSeasCoef', 'Сезонні коефіцієнти', 'Seasonal Coefficients');
+execute procedure LNG_TEXT_SET('fDIC_GOODS_EDITOR', 'tsReplacement', 'Заміна', 'Replacement');
+execute procedure LNG_TEXT_SET('fDIC_GOODS_EDITOR', 'lPicture', 'Зображення', 'Picture');
+execute procedure LNG_TEXT_SET('fDIC_GOODS_SEAS_COEF_EDITOR', 'fDIC_GOODS_SEAS_COEF_EDITOR', 'Сезонний коефіцієнт', 'Seasonal coefficient');
+execute procedure LNG_TEXT_SET('fDIC_GOODS_SEAS_COEF_EDITOR', 'lDAY_FROM', 'З дня', 'From day');
+execute procedure LNG_TEXT_SET('fDIC_GOODS_SEAS_COEF_EDITOR', 'lMONTH_FROM', 'Місяця', 'Of month');
+execute procedure LNG_TEXT_SET('fDIC_GOODS_SEAS_COEF_EDITOR', 'lCOEF', 'Коефіцієнт', 'Coefficient');
+execute procedure LNG_TEXT_SET('fDIC_GOODS_REPL_DATE_EDITOR', 'fDIC_GOODS_REPL_DATE_EDITOR', 'Дата заміни', 'Replacement date');
+execute procedure LNG_TEXT_SET('fDIC_GOODS_REPL_DATE_EDITOR', 'lDATE_FROM', 'Діє з', 'From');
+execute procedure LNG_TEXT_SET('fDIC_GOODS_REPLACEMENT', 'fDIC_GOODS_REPLACEMENT', 'Заміна', 'Replacement');
+execute procedure LNG_TEXT_SET('fDIC_GOODS_REPLACEMENT', 'lREPLACEMENT_ID', 'Товар-замінник', 'Replacing goods');
+execute procedure LNG_TEXT_SET('fDIC_GOODS_REPLACEMENT', 'lCOEF', 'Коефіцієнт', 'Coefficient');
+execute procedure LNG_TEXT_SET('fDIC_GOODS_REPLACEMENT', 'lPRIORITY', 'Пріоритет', 'Priority');
+execute procedure LNG_TEXT_SET('fDIC_GOODS_REPLACEMENT', 'lUnit', 'Одиниця', 'Unit');
+execute procedure LNG_COLUMN_TITLE_SET('fDIC_GOODS_EDITOR', 'dbgSeasCoef', 'DAY_FROM', 'З дня', 'From day');
+execute procedure LNG_COLUMN_TITLE_SET('fDIC_GOODS_EDITOR', 'dbgSeasCoef', 'MONTH_FROM', 'Місяця', 'Of month');
+execute procedure LNG_COLUMN_TITLE_SET('fDIC_GOODS_EDITOR', 'dbgSeasCoef', 'COEF', 'Коефіцієнт', 'Coefficient');
+execute procedure LNG_COLUMN_TITLE_SET('fDIC_GOODS_EDITOR', 'dbgReplDate', 'DATE_FROM', 'Діє з', 'From');
+execute procedure LNG_COLUMN_TITLE_SET('fDIC_GOODS_EDITOR', 'dbgRepl', 'REPLACEMENT_NAME', 'Товар-замінник', 'Replacing goods');
+execute procedure LNG_COLUMN_TITLE_SET('fDIC_GOODS_EDITOR', 'dbgRepl', 'COEF', 'Коефіцієнт', 'Coefficient');
+execute procedure LNG_COLUMN_TITLE_SET('fDIC_GOODS_EDITOR', 'dbgRepl', 'PRIORITY', 'Пріоритет', 'Priority');
 commit;

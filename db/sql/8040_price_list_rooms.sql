@@ -48,83 +48,53 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_PR
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_PRICE_LIST_EDITOR', 'frRooms', 5,
 'select PR.ID, PR.PRICE_LIST_ID, PR.ROOM_ID, R.NAME as ROOM_NAME, PR.VISIT_TIME from DIC_PRICE_LIST_ROOMS PR join DIC_ROOMS R on R.ID = PR.ROOM_ID where PR.ID = :ID');
 commit;
-
-set term ^ ;
-create procedure TMP_ROOMS_TEXT (KIND smallint, FORM_NAME varchar(63), ITEM varchar(63), COL_NAME varchar(63),
-    UK varchar(1000), EN varchar(1000))
-as
-begin
-    if (KIND = 0) then
-    begin
-        update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, :ITEM, :UK) matching (LNG_ID, MSG_ID);
-        update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, :ITEM, :EN) matching (LNG_ID, MSG_ID);
-    end
-    else if (KIND = 1) then
-    begin
-        update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
-            values (1, :FORM_NAME, :ITEM, :UK) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-        update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
-            values (2, :FORM_NAME, :ITEM, :EN) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-    end
-    else
-    begin
-        update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
-            values (1, :FORM_NAME, :ITEM, :COL_NAME, :UK, iif(:UK = '', 0, 1)) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-        update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
-            values (2, :FORM_NAME, :ITEM, :COL_NAME, :EN, iif(:EN = '', 0, 1)) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-    end
-end^
-set term ; ^
-commit;
-execute procedure TMP_ROOMS_TEXT(0, null, 'erUNQ_DIC_PRICE_LIST_ROOMS', null, 'Це приміщення вже додано', 'This room is listed already');
-execute procedure TMP_ROOMS_TEXT(0, null, 'erCHK_DIC_PRICE_LIST_ROOMS_TIME', null, 'Час відвідування не може бути відʼємним', 'The visit time cannot be negative');
-execute procedure TMP_ROOMS_TEXT(0, null, 'noroomchosen', null, 'Оберіть приміщення', 'Choose a room');
+execute procedure LNG_MESSAGE_SET('erUNQ_DIC_PRICE_LIST_ROOMS', 'Це приміщення вже додано', 'This room is listed already');
+execute procedure LNG_MESSAGE_SET('erCHK_DIC_PRICE_LIST_ROOMS_TIME', 'Час відвідування не може бути відʼємним', 'The visit time cannot be negative');
+execute procedure LNG_MESSAGE_SET('noroomchosen', 'Оберіть приміщення', 'Choose a room');
 /* The price row editor and its pages. */
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_EDITOR', 'fDIC_PRICE_LIST_EDITOR', null, 'Редактор ціни', 'Price editor');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_EDITOR', 'tsGeneral', null, 'Загальні', 'General');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_EDITOR', 'tsRooms', null, 'Приміщення', 'Rooms');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_EDITOR', 'tsSalary', null, 'Зарплата', 'Salary');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_EDITOR', 'lGOODS_NAME', null, 'Товар', 'Goods');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_EDITOR', 'lUNIT_NAME', null, 'Одиниця', 'Unit');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_EDITOR', 'lARTICLE', null, 'Артикул', 'Article');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_EDITOR', 'lLAST_IN_PRICE', null, 'Остання вхідна ціна', 'Last incoming price');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_EDITOR', 'lPRICE', null, 'Ціна', 'Price');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_EDITOR', 'lINDIVIDUAL_PERCENT', null, 'Індивідуальний відсоток', 'Individual percent');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_EDITOR', 'cbIS_ACTIVE', null, 'Активна', 'Active');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_EDITOR', 'cbIS_MODIFIER_MUST_BE_SPEC', null, 'Обовʼязковий модифікатор', 'A modifier must be chosen');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_EDITOR', 'cbIS_IGNORE_BILL_IN_PRICE', null, 'Без урахування рахунку в ціні', 'Bill not in the price');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_EDITOR', 'lPRINT_SUBDIVISION_ID', null, 'Підрозділ друку', 'Subdivision for printing');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_EDITOR', 'lSALARY_PERCENT', null, 'Відсоток зарплати', 'Salary percent');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_EDITOR', 'lSALARY_SUM', null, 'Сума зарплати', 'Salary sum');
-execute procedure TMP_ROOMS_TEXT(2, 'fDIC_PRICE_LIST_EDITOR', 'frRooms', 'ID', '', '');
-execute procedure TMP_ROOMS_TEXT(2, 'fDIC_PRICE_LIST_EDITOR', 'frRooms', 'PRICE_LIST_ID', '', '');
-execute procedure TMP_ROOMS_TEXT(2, 'fDIC_PRICE_LIST_EDITOR', 'frRooms', 'ROOM_ID', '', '');
-execute procedure TMP_ROOMS_TEXT(2, 'fDIC_PRICE_LIST_EDITOR', 'frRooms', 'ROOM_NAME', 'Приміщення', 'Room');
-execute procedure TMP_ROOMS_TEXT(2, 'fDIC_PRICE_LIST_EDITOR', 'frRooms', 'VISIT_TIME', 'Час відвідування', 'Visit time');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_ROOMS_EDITOR', 'fDIC_PRICE_LIST_ROOMS_EDITOR', null, 'Приміщення', 'Room');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_ROOMS_EDITOR', 'lROOM_ID', null, 'Приміщення', 'Room');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_ROOMS_EDITOR', 'lVISIT_TIME', null, 'Час відвідування', 'Visit time');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_EDITOR', 'fDIC_PRICE_LIST_EDITOR', 'Редактор ціни', 'Price editor');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_EDITOR', 'tsGeneral', 'Загальні', 'General');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_EDITOR', 'tsRooms', 'Приміщення', 'Rooms');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_EDITOR', 'tsSalary', 'Зарплата', 'Salary');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_EDITOR', 'lGOODS_NAME', 'Товар', 'Goods');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_EDITOR', 'lUNIT_NAME', 'Одиниця', 'Unit');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_EDITOR', 'lARTICLE', 'Артикул', 'Article');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_EDITOR', 'lLAST_IN_PRICE', 'Остання вхідна ціна', 'Last incoming price');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_EDITOR', 'lPRICE', 'Ціна', 'Price');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_EDITOR', 'lINDIVIDUAL_PERCENT', 'Індивідуальний відсоток', 'Individual percent');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_EDITOR', 'cbIS_ACTIVE', 'Активна', 'Active');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_EDITOR', 'cbIS_MODIFIER_MUST_BE_SPEC', 'Обовʼязковий модифікатор', 'A modifier must be chosen');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_EDITOR', 'cbIS_IGNORE_BILL_IN_PRICE', 'Без урахування рахунку в ціні', 'Bill not in the price');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_EDITOR', 'lPRINT_SUBDIVISION_ID', 'Підрозділ друку', 'Subdivision for printing');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_EDITOR', 'lSALARY_PERCENT', 'Відсоток зарплати', 'Salary percent');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_EDITOR', 'lSALARY_SUM', 'Сума зарплати', 'Salary sum');
+execute procedure LNG_COLUMN_SET('fDIC_PRICE_LIST_EDITOR', 'frRooms', 'ID', '', '', 0);
+execute procedure LNG_COLUMN_SET('fDIC_PRICE_LIST_EDITOR', 'frRooms', 'PRICE_LIST_ID', '', '', 0);
+execute procedure LNG_COLUMN_SET('fDIC_PRICE_LIST_EDITOR', 'frRooms', 'ROOM_ID', '', '', 0);
+execute procedure LNG_COLUMN_SET('fDIC_PRICE_LIST_EDITOR', 'frRooms', 'ROOM_NAME', 'Приміщення', 'Room');
+execute procedure LNG_COLUMN_SET('fDIC_PRICE_LIST_EDITOR', 'frRooms', 'VISIT_TIME', 'Час відвідування', 'Visit time');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_ROOMS_EDITOR', 'fDIC_PRICE_LIST_ROOMS_EDITOR', 'Приміщення', 'Room');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_ROOMS_EDITOR', 'lROOM_ID', 'Приміщення', 'Room');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_ROOMS_EDITOR', 'lVISIT_TIME', 'Час відвідування', 'Visit time');
 /* The price group editor's pages. */
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_GRP_EDITOR', 'tsGeneral', null, 'Загальні', 'General');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_GRP_EDITOR', 'tsMod', null, 'Модифікатори', 'Mod');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_GRP_EDITOR', 'tsCalc', null, 'Розрахунок', 'Calc');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_GRP_EDITOR', 'tsAddParams', null, 'Додатково', 'Add Params');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_GRP_EDITOR', 'tsSalary', null, 'Зарплата', 'Salary');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_GRP_EDITOR', 'lSUBDIVISION_ID', null, 'Підрозділ', 'Subdivision');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_GRP_EDITOR', 'lFISCAL_SUBDIVISION_ID', null, 'Додатковий підрозділ', 'Additional subdivision');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_GRP_EDITOR', 'lPRINT_SUBDIVISION_ID', null, 'Підрозділ друку', 'Subdivision for printing');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_GRP_EDITOR', 'lCENTER_RESPONSIBLE_ID', null, 'Центр відповідальності', 'Responsibility centre');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_GRP_EDITOR', 'lADDITIONAL_FISCAL_GROUP', null, 'Додаткова податкова група', 'Additional tax group');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_GRP_EDITOR', 'lROUND_TO', null, 'Округлення до', 'Round to');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_GRP_EDITOR', 'cbIGNORE_BILL_IN_PRICE', null, 'Без урахування рахунку в ціні', 'Bill not in the price');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_GRP_EDITOR', 'cbIS_ENTER', null, 'Вхід до приміщень', 'Entry to rooms');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_GRP_EDITOR', 'cbIS_SALES_CONTROL', null, 'Контроль продажу', 'Sales control');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_GRP_EDITOR', 'lIS_ON_TIMER', null, 'Продаж за часом', 'Sold by time');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_GRP_EDITOR', 'cbIS_FRONT_CAN_CHANGE', null, 'Каса може змінити ціну', 'The front may change the price');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_GRP_EDITOR', 'lTIMER_ROUND_CNT', null, 'Кількість для округлення', 'Timer rounding count');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_GRP_EDITOR', 'lTIMER_ROUND_TO', null, 'Округлення часу до', 'Timer round to');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_GRP_EDITOR', 'lSALARY_PERCENT', null, 'Відсоток зарплати', 'Salary percent');
-execute procedure TMP_ROOMS_TEXT(1, 'fDIC_PRICE_LIST_GRP_EDITOR', 'lSALARY_SUM', null, 'Сума зарплати', 'Salary sum');
-commit;
-drop procedure TMP_ROOMS_TEXT;
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_GRP_EDITOR', 'tsGeneral', 'Загальні', 'General');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_GRP_EDITOR', 'tsMod', 'Модифікатори', 'Mod');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_GRP_EDITOR', 'tsCalc', 'Розрахунок', 'Calc');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_GRP_EDITOR', 'tsAddParams', 'Додатково', 'Add Params');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_GRP_EDITOR', 'tsSalary', 'Зарплата', 'Salary');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_GRP_EDITOR', 'lSUBDIVISION_ID', 'Підрозділ', 'Subdivision');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_GRP_EDITOR', 'lFISCAL_SUBDIVISION_ID', 'Додатковий підрозділ', 'Additional subdivision');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_GRP_EDITOR', 'lPRINT_SUBDIVISION_ID', 'Підрозділ друку', 'Subdivision for printing');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_GRP_EDITOR', 'lCENTER_RESPONSIBLE_ID', 'Центр відповідальності', 'Responsibility centre');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_GRP_EDITOR', 'lADDITIONAL_FISCAL_GROUP', 'Додаткова податкова група', 'Additional tax group');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_GRP_EDITOR', 'lROUND_TO', 'Округлення до', 'Round to');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_GRP_EDITOR', 'cbIGNORE_BILL_IN_PRICE', 'Без урахування рахунку в ціні', 'Bill not in the price');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_GRP_EDITOR', 'cbIS_ENTER', 'Вхід до приміщень', 'Entry to rooms');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_GRP_EDITOR', 'cbIS_SALES_CONTROL', 'Контроль продажу', 'Sales control');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_GRP_EDITOR', 'lIS_ON_TIMER', 'Продаж за часом', 'Sold by time');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_GRP_EDITOR', 'cbIS_FRONT_CAN_CHANGE', 'Каса може змінити ціну', 'The front may change the price');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_GRP_EDITOR', 'lTIMER_ROUND_CNT', 'Кількість для округлення', 'Timer rounding count');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_GRP_EDITOR', 'lTIMER_ROUND_TO', 'Округлення часу до', 'Timer round to');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_GRP_EDITOR', 'lSALARY_PERCENT', 'Відсоток зарплати', 'Salary percent');
+execute procedure LNG_TEXT_SET('fDIC_PRICE_LIST_GRP_EDITOR', 'lSALARY_SUM', 'Сума зарплати', 'Salary sum');
 commit;

@@ -2,19 +2,6 @@
    the SLA contracts, of their editors and their grids. */
 set term ^ ;
 /* The keys every grid of these journals has. */
-create procedure TMP_9671_KEYS (FORM_NAME varchar(63), GRID_NAME varchar(63), COLS varchar(1000))
-as
-declare variable REST varchar(1000);
-declare variable P integer;
-begin
-    REST = COLS || ',';
-    while (REST <> '') do
-    begin
-        P = position(',' in REST);
-        execute procedure LNG_COLUMN_SET(:FORM_NAME, :GRID_NAME, trim(substring(REST from 1 for P - 1)), null, null);
-        REST = substring(REST from P + 1);
-    end
-end^
 set term ; ^
 commit;
 
@@ -35,11 +22,17 @@ execute procedure LNG_COLUMN_SET('fJOR_CLEANING', 'frMaster', 'NUM', 'Номер
 execute procedure LNG_COLUMN_SET('fJOR_CLEANING', 'frMaster', 'DATE_TIME', 'Дата', 'Date');
 execute procedure LNG_COLUMN_SET('fJOR_CLEANING', 'frMaster', 'EMPLOYEE_NAME', 'Співробітник', 'Employee');
 execute procedure LNG_COLUMN_SET('fJOR_CLEANING', 'frMaster', 'DESCR', 'Опис', 'Description');
-execute procedure TMP_9671_KEYS('fJOR_CLEANING', 'frMaster', 'ID, GRP_ID, EMPLOYEE_ID, DOC_STATE');
+execute procedure LNG_COLUMN_SET('fJOR_CLEANING', 'frMaster', 'ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_CLEANING', 'frMaster', 'GRP_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_CLEANING', 'frMaster', 'EMPLOYEE_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_CLEANING', 'frMaster', 'DOC_STATE', null, null);
 execute procedure LNG_COLUMN_SET('fJOR_CLEANING', 'frDetail', 'ROOM_NAME', 'Номер', 'Room');
 execute procedure LNG_COLUMN_SET('fJOR_CLEANING', 'frDetail', 'CLEANING_NAME', 'Вид прибирання', 'Kind of cleaning');
 execute procedure LNG_COLUMN_SET('fJOR_CLEANING', 'frDetail', 'DESCR', 'Опис', 'Description');
-execute procedure TMP_9671_KEYS('fJOR_CLEANING', 'frDetail', 'ID, HD_ID, ROOM_ID, CLEANING_ID');
+execute procedure LNG_COLUMN_SET('fJOR_CLEANING', 'frDetail', 'ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_CLEANING', 'frDetail', 'HD_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_CLEANING', 'frDetail', 'ROOM_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_CLEANING', 'frDetail', 'CLEANING_ID', null, null);
 
 /* The timesheet. */
 execute procedure LNG_TEXT_ITEMS_SET('fJOR_TIMESHEET', 'fJOR_TIMESHEET', 'Табель', 'Timesheet');
@@ -66,7 +59,10 @@ execute procedure LNG_COLUMN_SET('fJOR_TIMESHEET', 'frMaster', 'EXIT_TIME', 'П�
 execute procedure LNG_COLUMN_SET('fJOR_TIMESHEET', 'frMaster', 'EMPLOYEE_NAME', 'Співробітник', 'Employee');
 execute procedure LNG_COLUMN_SET('fJOR_TIMESHEET', 'frMaster', 'SUBDIVISION_NAME', 'Підрозділ', 'Subdivision');
 execute procedure LNG_COLUMN_SET('fJOR_TIMESHEET', 'frMaster', 'DESCR', 'Опис', 'Description');
-execute procedure TMP_9671_KEYS('fJOR_TIMESHEET', 'frMaster', 'ID, GRP_ID, EMPLOYEE_ID, SUBDIVISION_ID');
+execute procedure LNG_COLUMN_SET('fJOR_TIMESHEET', 'frMaster', 'ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_TIMESHEET', 'frMaster', 'GRP_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_TIMESHEET', 'frMaster', 'EMPLOYEE_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_TIMESHEET', 'frMaster', 'SUBDIVISION_ID', null, null);
 
 /* The tasks. */
 execute procedure LNG_TEXT_ITEMS_SET('fJOR_TASK', 'fJOR_TASK', 'Завдання', 'Tasks');
@@ -86,7 +82,12 @@ execute procedure LNG_COLUMN_SET('fJOR_TASK', 'frMaster', 'DATE_TIME', 'Дата
 execute procedure LNG_COLUMN_SET('fJOR_TASK', 'frMaster', 'TASK_NAME', 'Завдання', 'Task');
 execute procedure LNG_COLUMN_SET('fJOR_TASK', 'frMaster', 'EMPLOYEE_NAME', 'Співробітник', 'Employee');
 execute procedure LNG_COLUMN_SET('fJOR_TASK', 'frMaster', 'SUBDIVISION_NAME', 'Підрозділ', 'Subdivision');
-execute procedure TMP_9671_KEYS('fJOR_TASK', 'frMaster', 'ID, GRP_ID, DOC_STATE, TASK_ID, EMPLOYEE_ID, SUBDIVISION_ID');
+execute procedure LNG_COLUMN_SET('fJOR_TASK', 'frMaster', 'ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_TASK', 'frMaster', 'GRP_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_TASK', 'frMaster', 'DOC_STATE', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_TASK', 'frMaster', 'TASK_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_TASK', 'frMaster', 'EMPLOYEE_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_TASK', 'frMaster', 'SUBDIVISION_ID', null, null);
 
 /* Service requests. */
 execute procedure LNG_TEXT_ITEMS_SET('fJOR_REQUESTS', 'fJOR_REQUESTS', 'Заявки на обслуговування', 'Service requests');
@@ -116,11 +117,19 @@ execute procedure LNG_COLUMN_SET('fJOR_REQUESTS', 'frMaster', 'SLA_NAME', 'До�
 execute procedure LNG_COLUMN_SET('fJOR_REQUESTS', 'frMaster', 'EMPLOYEE_NAME', 'Відповідальний', 'Responsible');
 execute procedure LNG_COLUMN_SET('fJOR_REQUESTS', 'frMaster', 'STATUS_NAME', 'Статус', 'Status');
 execute procedure LNG_COLUMN_SET('fJOR_REQUESTS', 'frMaster', 'MEMO', 'Текст', 'Text');
-execute procedure TMP_9671_KEYS('fJOR_REQUESTS', 'frMaster', 'ID, GRP_ID, ORG_ID, ORG_EMPLOYEE_ID, SLA_ID, EMPLOYEE_ID, STATUS_ID');
+execute procedure LNG_COLUMN_SET('fJOR_REQUESTS', 'frMaster', 'ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_REQUESTS', 'frMaster', 'GRP_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_REQUESTS', 'frMaster', 'ORG_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_REQUESTS', 'frMaster', 'ORG_EMPLOYEE_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_REQUESTS', 'frMaster', 'SLA_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_REQUESTS', 'frMaster', 'EMPLOYEE_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_REQUESTS', 'frMaster', 'STATUS_ID', null, null);
 execute procedure LNG_COLUMN_SET('fJOR_REQUESTS', 'frDetail', 'DATE_TIME', 'Коли', 'When');
 execute procedure LNG_COLUMN_SET('fJOR_REQUESTS', 'frDetail', 'EMPLOYEE_NAME', 'Хто', 'Who');
 execute procedure LNG_COLUMN_SET('fJOR_REQUESTS', 'frDetail', 'MEMO', 'Запис', 'Entry');
-execute procedure TMP_9671_KEYS('fJOR_REQUESTS', 'frDetail', 'ID, HD_ID, EMPLOYEE_ID');
+execute procedure LNG_COLUMN_SET('fJOR_REQUESTS', 'frDetail', 'ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_REQUESTS', 'frDetail', 'HD_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_REQUESTS', 'frDetail', 'EMPLOYEE_ID', null, null);
 
 /* SLA contracts and service levels. */
 execute procedure LNG_TEXT_ITEMS_SET('fJOR_SLA', 'fJOR_SLA', 'Журнал SLA', 'SLA journal');
@@ -139,11 +148,14 @@ execute procedure LNG_COLUMN_SET('fJOR_SLA', 'frMaster', 'DATE_TO', 'Діє до
 execute procedure LNG_COLUMN_SET('fJOR_SLA', 'frMaster', 'SUM_', 'Сума', 'Sum');
 execute procedure LNG_COLUMN_SET('fJOR_SLA', 'frMaster', 'REST_SUM', 'Залишок до оплати', 'Rest to pay');
 execute procedure LNG_COLUMN_SET('fJOR_SLA', 'frMaster', 'DESCR', 'Опис', 'Description');
-execute procedure TMP_9671_KEYS('fJOR_SLA', 'frMaster', 'ID, GRP_ID, ORG_ID, SLA_ID, DOC_STATE');
+execute procedure LNG_COLUMN_SET('fJOR_SLA', 'frMaster', 'ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_SLA', 'frMaster', 'GRP_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_SLA', 'frMaster', 'ORG_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_SLA', 'frMaster', 'SLA_ID', null, null);
+execute procedure LNG_COLUMN_SET('fJOR_SLA', 'frMaster', 'DOC_STATE', null, null);
 execute procedure LNG_TEXT_ITEMS_SET('fDIC_SLA', 'fDIC_SLA', 'Рівні обслуговування SLA', 'SLA service levels');
 execute procedure LNG_COLUMN_SET('fDIC_SLA', 'frMaster', 'NAME', 'Назва', 'Name');
-execute procedure TMP_9671_KEYS('fDIC_SLA', 'frMaster', 'ID, GRP_ID');
+execute procedure LNG_COLUMN_SET('fDIC_SLA', 'frMaster', 'ID', null, null);
+execute procedure LNG_COLUMN_SET('fDIC_SLA', 'frMaster', 'GRP_ID', null, null);
 commit;
 
-drop procedure TMP_9671_KEYS;
-commit;

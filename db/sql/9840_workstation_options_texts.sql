@@ -1,17 +1,5 @@
 /* The workstation options window in both languages: its title, pages, captions and the choices of its lists;
    and the names of the standard colours. */
-set term ^ ;
-create procedure TMP_WS_ITEMS (CONTROL_NAME varchar(63), UK varchar(2000), EN varchar(2000))
-as
-begin
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, ITEMS)
-        values (1, 'fWORKSTATION_OPTIONS', :CONTROL_NAME, replace(:UK, '|', ascii_char(13) || ascii_char(10)))
-        matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, ITEMS)
-        values (2, 'fWORKSTATION_OPTIONS', :CONTROL_NAME, replace(:EN, '|', ascii_char(13) || ascii_char(10)))
-        matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-end^
-set term ; ^
 commit;
 
 execute procedure LNG_TEXT_SET('fWORKSTATION_OPTIONS', 'btDISPLAY_KBD', 'Огляд...', 'Browse...');
@@ -602,45 +590,45 @@ execute procedure LNG_TEXT_SET('fWORKSTATION_OPTIONS', 'tsScan', 'Сканери
 execute procedure LNG_TEXT_SET('fWORKSTATION_OPTIONS', 'tsSelfService', 'Самообслуговування', 'Self service');
 execute procedure LNG_TEXT_SET('fWORKSTATION_OPTIONS', 'tsShop', 'Фронт магазину', 'Shop front');
 execute procedure LNG_TEXT_SET('fWORKSTATION_OPTIONS', 'tsWebCam', 'Веб-камера', 'Web-camera');
-execute procedure TMP_WS_ITEMS('cbWOP_CACE_DEBT', 'Експедитор|Співробітник чека|Ніхто|', 'The shipping agent|The cheque''s employee|Nobody|');
-execute procedure TMP_WS_ITEMS('cbWOP_CASH_PRINT_FP_TG', 'Не визначено|1|2|3|4|5|6|7|8|9|', 'Not defined|1|2|3|4|5|6|7|8|9|');
-execute procedure TMP_WS_ITEMS('cbWOP_DEF_PAY_TYPE', 'Готівка|Картка|Безготівковий розрахунок|Бонуси|Кредит|', 'Cash|Card|Bank|Bonus|Credit|');
-execute procedure TMP_WS_ITEMS('cbWOP_EMAP_TEMPO_3_SPEED', 'За замовчуванням|4800|9600|19200|38400|57600|115200|', 'Default|4800|9600|19200|38400|57600|115200|');
-execute procedure TMP_WS_ITEMS('cbWOP_FISCAL_SERVICE_TG', 'Не визначено|1|2|3|4|5|6|7|8|9|', 'Not defined|1|2|3|4|5|6|7|8|9|');
-execute procedure TMP_WS_ITEMS('cbWOP_FP54_USE_TCP', 'Послідовний порт|TCP/IP|', 'Serial port|TCP/IP|');
-execute procedure TMP_WS_ITEMS('cbWOP_FP81_USE_TCP', 'Послідовний порт|TCP/IP|', 'Serial port|TCP/IP|');
-execute procedure TMP_WS_ITEMS('cbWOP_FP_MARIA_CONNECT_TYPE', 'Послідовний порт|Ethernet|', 'Serial port|Ethernet|');
-execute procedure TMP_WS_ITEMS('cbWOP_FP_UN_CONNECT_TYPE', 'Послідовний порт|TCP/IP|', 'Serial port|TCP/IP|');
-execute procedure TMP_WS_ITEMS('cbWOP_FRONT_SHOW_GOODS_PIC', 'Без зображення|Зверху|Знизу|Зліва|Справа|', 'No picture|Top|Bottom|Left|Right|');
-execute procedure TMP_WS_ITEMS('cbWOP_F_MODEL', 'Без ФП|Viking p-10|Viking p-20|МАРІЯ-301 мтм|UniversalDriver(ArtSoft)|CheckBox|Datecs FP-3141T|Excellio FPU-550|ExellioFPU550 NewDriver|IKS-583LT|MINI-FP(.01)|MINI-FP6|MINI-FP54|MINI-FP81|Mini500|EMAP-TEMPO-3|PosnetXL2Online|MG-T787TL|Фіскальний сервіс KelvoFiscalService|Кілька фіскальних пристроїв|', 'No FP|Viking p-10|Viking p-20|МАРІЯ-301 мтм|UniversalDriver(ArtSoft)|CheckBox|Datecs FP-3141T|Excellio FPU-550|ExellioFPU550 NewDriver|IKS-583LT|MINI-FP(.01)|MINI-FP6|MINI-FP54|MINI-FP81|Mini500|EMAP-TEMPO-3|PosnetXL2Online|MG-T787TL|KelvoFiscalService|Use few fiscals|');
-execute procedure TMP_WS_ITEMS('cbWOP_HT_DEF_SORT_ROOMS', 'За назвою|За категорією|', 'By name|By category|');
-execute procedure TMP_WS_ITEMS('cbWOP_HT_EARLY_SURCHARGE', 'Півдоби|Доба|', 'Half a day|Twenty-four hours|');
-execute procedure TMP_WS_ITEMS('cbWOP_HT_LATE_SURCHARGE', 'Півдоби|Доба|', 'Half a day|Twenty-four hours|');
-execute procedure TMP_WS_ITEMS('cbWOP_HT_OUTCOMING_USE_SSL', 'Немає|SSL|TLS|', 'None|SSL|TLS|');
-execute procedure TMP_WS_ITEMS('cbWOP_HT_TYPE_ID', 'Номер|Місце|', 'Room|Place|');
-execute procedure TMP_WS_ITEMS('cbWOP_IS_RESTAURANT_FRONT', 'Бек-офіс|Фронт ресторану|Мобільний POS|Фітнес|Магазин|Кухня|', 'Back office|Restaurant front|Mobile POS|Fitness|Shop|Kitchen|');
-execute procedure TMP_WS_ITEMS('cbWOP_KFS_CONNECT_TYPE', 'Послідовний порт|TCP/IP|', 'Serial port|TCP/IP|');
-execute procedure TMP_WS_ITEMS('cbWOP_KFS_SPEED', 'За замовчуванням|4800|9600|19200|38400|57600|115200|', 'Default|4800|9600|19200|38400|57600|115200|');
-execute procedure TMP_WS_ITEMS('cbWOP_KFS_UNIVERSAL_TYPE', 'Datecs/EXELLIO/KBM|Datecs|Протокол Maria|IKС/MG/ФР|Mini-FP|Mini-T/Mini-FP|MG/IPOS.XM|LeoCAS|', 'Datecs/EXELLIO/KBM|Datecs|Maria|IKС/MG/ФР|Mini-FP|Mini-T/Mini-FP|MG/IPOS.XM|LeoCAS|');
-execute procedure TMP_WS_ITEMS('cbWOP_KK_USE', 'Немає|Картковий сервіс|Сервіс лояльності A|Сервіс лояльності B|', 'None|Card service|Loyalty service A|Loyalty service B|');
-execute procedure TMP_WS_ITEMS('cbWOP_PAYTERMINAL_CON_TYPE', 'Послідовний порт|TCP/IP|', 'Serial port|TCP/IP|');
-execute procedure TMP_WS_ITEMS('cbWOP_PAY_TERMINAL_TYPE', 'Без термінала|Термінал Inpas OMNIPOS|Термінал PrivatBank|Термінал Aval|Термінал PrivatBank напряму|Термінал UkrGasBank|', 'No terminal|Inpas OMNIPOS terminal|PrivatBank terminal|Aval terminal|PrivatBank terminal directly|UkrGasBank terminal|');
-execute procedure TMP_WS_ITEMS('cbWOP_SERVICE_CENTER_RESP_TYPE', 'За замовчуванням|Пропорційно|Вибрані|', 'Default|Proportionately|Selected|');
-execute procedure TMP_WS_ITEMS('cbWOP_SHOW_ACC_GOODS', 'Не показувати|Показувати всі|Показувати в групі|', 'Do not show|Show all|Show in group|');
-execute procedure TMP_WS_ITEMS('cbWOP_SHOW_OUT_PRICE', 'Не показувати|Показувати всі|Показувати в групі|', 'Do not show|Show all|Show in group|');
-execute procedure TMP_WS_ITEMS('cbWOP_SHOW_OUT_PRICE_BILL_IN', 'Не показувати|Показувати в групі|', 'Do not show|Show in group|');
-execute procedure TMP_WS_ITEMS('cbWOP_SMS_SERVICE_TYPE', 'Без SMS-сервісу|Шлюз XML через HTTP|', 'No SMS service|XML over HTTP gateway|');
-execute procedure TMP_WS_ITEMS('cbWOP_TABLE_REQUIRED', 'Не використовується|Обов''язково|Не обов''язково|', 'Not used|Required|Not required|');
-execute procedure TMP_WS_ITEMS('cbWOP_UNIVERSAL_FISCAL_SPEED', 'За замовчуванням|4800|9600|19200|38400|57600|115200|', 'Default|4800|9600|19200|38400|57600|115200|');
-execute procedure TMP_WS_ITEMS('cbWOP_UNIVERSAL_FISCAL_TYPE', 'Datecs/EXELLIO/KBM|Datecs|Протокол Maria|IKС/MG/ФР|Mini-FP|Mini-T/Mini-FP|MG/IPOS.XM|LeoCAS|', 'Datecs/EXELLIO/KBM|Datecs|Maria|IKС/MG/ФР|Mini-FP|Mini-T/Mini-FP|MG/IPOS.XM|LeoCAS|');
-execute procedure TMP_WS_ITEMS('cbWOP_USE_SSL', 'Немає|SSL|TLS|', 'None|SSL|TLS|');
-execute procedure TMP_WS_ITEMS('rgWOP_COOK_TIMER_TYPE', 'Зворотний відлік|Прямий відлік|', 'Countdown|Direct countdown|');
-execute procedure TMP_WS_ITEMS('rgWOP_IN_PRICE_IN_PRICE', 'Організація|Підрозділ|', 'Organisation|Subdivision|');
-execute procedure TMP_WS_ITEMS('rgWOP_LOGIN_TYPE', 'За паролем|За ідентифікатором (карткою)|', 'By password|By identifier (card)|');
-execute procedure TMP_WS_ITEMS('rgWOP_SCREEN_TYPE', 'Клавіатура|Сенсорний|', 'Keyboard|Touch|');
-execute procedure TMP_WS_ITEMS('rgWOP_SHOP_FIND_TYPE', 'Універсальний|Стандартний|', 'Universal|Standard|');
-execute procedure TMP_WS_ITEMS('rgWOP_SHOP_SCREEN_TYPE', 'Клавіатура|Сенсорний|', 'Keyboard|Touch|');
-execute procedure TMP_WS_ITEMS('rgWOP_WRITE_OFF_TYPE', 'Каса|Списання|', 'Cash desk|Write-off|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_CACE_DEBT', 'Експедитор|Співробітник чека|Ніхто|', 'The shipping agent|The cheque''s employee|Nobody|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_CASH_PRINT_FP_TG', 'Не визначено|1|2|3|4|5|6|7|8|9|', 'Not defined|1|2|3|4|5|6|7|8|9|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_DEF_PAY_TYPE', 'Готівка|Картка|Безготівковий розрахунок|Бонуси|Кредит|', 'Cash|Card|Bank|Bonus|Credit|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_EMAP_TEMPO_3_SPEED', 'За замовчуванням|4800|9600|19200|38400|57600|115200|', 'Default|4800|9600|19200|38400|57600|115200|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_FISCAL_SERVICE_TG', 'Не визначено|1|2|3|4|5|6|7|8|9|', 'Not defined|1|2|3|4|5|6|7|8|9|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_FP54_USE_TCP', 'Послідовний порт|TCP/IP|', 'Serial port|TCP/IP|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_FP81_USE_TCP', 'Послідовний порт|TCP/IP|', 'Serial port|TCP/IP|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_FP_MARIA_CONNECT_TYPE', 'Послідовний порт|Ethernet|', 'Serial port|Ethernet|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_FP_UN_CONNECT_TYPE', 'Послідовний порт|TCP/IP|', 'Serial port|TCP/IP|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_FRONT_SHOW_GOODS_PIC', 'Без зображення|Зверху|Знизу|Зліва|Справа|', 'No picture|Top|Bottom|Left|Right|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_F_MODEL', 'Без ФП|Viking p-10|Viking p-20|МАРІЯ-301 мтм|UniversalDriver(ArtSoft)|CheckBox|Datecs FP-3141T|Excellio FPU-550|ExellioFPU550 NewDriver|IKS-583LT|MINI-FP(.01)|MINI-FP6|MINI-FP54|MINI-FP81|Mini500|EMAP-TEMPO-3|PosnetXL2Online|MG-T787TL|Фіскальний сервіс KelvoFiscalService|Кілька фіскальних пристроїв|', 'No FP|Viking p-10|Viking p-20|МАРІЯ-301 мтм|UniversalDriver(ArtSoft)|CheckBox|Datecs FP-3141T|Excellio FPU-550|ExellioFPU550 NewDriver|IKS-583LT|MINI-FP(.01)|MINI-FP6|MINI-FP54|MINI-FP81|Mini500|EMAP-TEMPO-3|PosnetXL2Online|MG-T787TL|KelvoFiscalService|Use few fiscals|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_HT_DEF_SORT_ROOMS', 'За назвою|За категорією|', 'By name|By category|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_HT_EARLY_SURCHARGE', 'Півдоби|Доба|', 'Half a day|Twenty-four hours|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_HT_LATE_SURCHARGE', 'Півдоби|Доба|', 'Half a day|Twenty-four hours|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_HT_OUTCOMING_USE_SSL', 'Немає|SSL|TLS|', 'None|SSL|TLS|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_HT_TYPE_ID', 'Номер|Місце|', 'Room|Place|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_IS_RESTAURANT_FRONT', 'Бек-офіс|Фронт ресторану|Мобільний POS|Фітнес|Магазин|Кухня|', 'Back office|Restaurant front|Mobile POS|Fitness|Shop|Kitchen|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_KFS_CONNECT_TYPE', 'Послідовний порт|TCP/IP|', 'Serial port|TCP/IP|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_KFS_SPEED', 'За замовчуванням|4800|9600|19200|38400|57600|115200|', 'Default|4800|9600|19200|38400|57600|115200|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_KFS_UNIVERSAL_TYPE', 'Datecs/EXELLIO/KBM|Datecs|Протокол Maria|IKС/MG/ФР|Mini-FP|Mini-T/Mini-FP|MG/IPOS.XM|LeoCAS|', 'Datecs/EXELLIO/KBM|Datecs|Maria|IKС/MG/ФР|Mini-FP|Mini-T/Mini-FP|MG/IPOS.XM|LeoCAS|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_KK_USE', 'Немає|Картковий сервіс|Сервіс лояльності A|Сервіс лояльності B|', 'None|Card service|Loyalty service A|Loyalty service B|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_PAYTERMINAL_CON_TYPE', 'Послідовний порт|TCP/IP|', 'Serial port|TCP/IP|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_PAY_TERMINAL_TYPE', 'Без термінала|Термінал Inpas OMNIPOS|Термінал PrivatBank|Термінал Aval|Термінал PrivatBank напряму|Термінал UkrGasBank|', 'No terminal|Inpas OMNIPOS terminal|PrivatBank terminal|Aval terminal|PrivatBank terminal directly|UkrGasBank terminal|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_SERVICE_CENTER_RESP_TYPE', 'За замовчуванням|Пропорційно|Вибрані|', 'Default|Proportionately|Selected|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_SHOW_ACC_GOODS', 'Не показувати|Показувати всі|Показувати в групі|', 'Do not show|Show all|Show in group|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_SHOW_OUT_PRICE', 'Не показувати|Показувати всі|Показувати в групі|', 'Do not show|Show all|Show in group|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_SHOW_OUT_PRICE_BILL_IN', 'Не показувати|Показувати в групі|', 'Do not show|Show in group|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_SMS_SERVICE_TYPE', 'Без SMS-сервісу|Шлюз XML через HTTP|', 'No SMS service|XML over HTTP gateway|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_TABLE_REQUIRED', 'Не використовується|Обов''язково|Не обов''язково|', 'Not used|Required|Not required|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_UNIVERSAL_FISCAL_SPEED', 'За замовчуванням|4800|9600|19200|38400|57600|115200|', 'Default|4800|9600|19200|38400|57600|115200|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_UNIVERSAL_FISCAL_TYPE', 'Datecs/EXELLIO/KBM|Datecs|Протокол Maria|IKС/MG/ФР|Mini-FP|Mini-T/Mini-FP|MG/IPOS.XM|LeoCAS|', 'Datecs/EXELLIO/KBM|Datecs|Maria|IKС/MG/ФР|Mini-FP|Mini-T/Mini-FP|MG/IPOS.XM|LeoCAS|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'cbWOP_USE_SSL', 'Немає|SSL|TLS|', 'None|SSL|TLS|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'rgWOP_COOK_TIMER_TYPE', 'Зворотний відлік|Прямий відлік|', 'Countdown|Direct countdown|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'rgWOP_IN_PRICE_IN_PRICE', 'Організація|Підрозділ|', 'Organisation|Subdivision|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'rgWOP_LOGIN_TYPE', 'За паролем|За ідентифікатором (карткою)|', 'By password|By identifier (card)|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'rgWOP_SCREEN_TYPE', 'Клавіатура|Сенсорний|', 'Keyboard|Touch|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'rgWOP_SHOP_FIND_TYPE', 'Універсальний|Стандартний|', 'Universal|Standard|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'rgWOP_SHOP_SCREEN_TYPE', 'Клавіатура|Сенсорний|', 'Keyboard|Touch|');
+execute procedure LNG_ITEMS_SET('fWORKSTATION_OPTIONS', 'rgWOP_WRITE_OFF_TYPE', 'Каса|Списання|', 'Cash desk|Write-off|');
 /* The standard colours of every colour list. */
 update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'colorBlack', 'Чорний') matching (LNG_ID, MSG_ID);
 update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'colorBlack', 'Black') matching (LNG_ID, MSG_ID);
@@ -676,5 +664,3 @@ update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'color
 update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'colorWhite', 'White') matching (LNG_ID, MSG_ID);
 update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'scalesnone', 'Немає') matching (LNG_ID, MSG_ID);
 update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'scalesnone', 'None') matching (LNG_ID, MSG_ID);
-drop procedure TMP_WS_ITEMS;
-commit;

@@ -4,109 +4,89 @@
 delete from SYS_SQL where FORM_NAME in ('fDIC_TARIFF_PLAN', 'fDIC_TARIFF_PLAN_DT_EDITOR', 'fDIC_TARIFF_PLAN_DT1_EDITOR');
 commit;
 
-set term ^ ;
-create procedure TMP_TP_SQL (FORM_NAME varchar(63), QUERY_NAME varchar(63), SQL_TYPE smallint, SQL_TEXT varchar(4000))
-as
-begin
-    insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values (:FORM_NAME, :QUERY_NAME, :SQL_TYPE, :SQL_TEXT);
-end^
-create procedure TMP_TP_ITEMS (FORM_NAME varchar(63), CONTROL_NAME varchar(63), UK1 varchar(100), UK2 varchar(100),
-    EN1 varchar(100), EN2 varchar(100))
-as
-declare variable NL varchar(2);
-begin
-    NL = ascii_char(13) || ascii_char(10);
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, ITEMS)
-        values (1, :FORM_NAME, :CONTROL_NAME, :UK1 || :NL || :UK2 || :NL) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, ITEMS)
-        values (2, :FORM_NAME, :CONTROL_NAME, :EN1 || :NL || :EN2 || :NL) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-end^
-set term ; ^
-commit;
-
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN', 'frTree', 1,
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN', 'frTree', 1,
 'select ID, iif(ID = 0, -1, coalesce(PARENT_ID, 0)) as PARENT_ID, NAME, coalesce(IS_FILTER, 0) as IS_FILTER from DIC_TARIFF_PLAN_GRP order by iif(ID = 0, 0, 1), NAME');
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN', 'frTree', 2,
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN', 'frTree', 2,
 'insert into DIC_TARIFF_PLAN_GRP (ID, PARENT_ID, NAME, IS_FILTER) values (:ID, nullif(:PARENT_ID, -1), :NAME, coalesce(:IS_FILTER, 0))');
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN', 'frTree', 3,
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN', 'frTree', 3,
 'update DIC_TARIFF_PLAN_GRP set PARENT_ID = nullif(:PARENT_ID, -1), NAME = :NAME where ID = :OLD_ID');
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN', 'frTree', 4,
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN', 'frTree', 4,
 'delete from DIC_TARIFF_PLAN_GRP where ID = :OLD_ID and ID <> 0');
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN', 'frTree', 5,
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN', 'frTree', 5,
 'select ID, iif(ID = 0, -1, coalesce(PARENT_ID, 0)) as PARENT_ID, NAME, coalesce(IS_FILTER, 0) as IS_FILTER from DIC_TARIFF_PLAN_GRP where ID = :ID');
 
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN', 'frMaster', 1,
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN', 'frMaster', 1,
 'select P.ID, P.DATE_ST, P.DAYS_OF_WEEK, TP.NAME as PRICE_NAME, P.DESCR, FP.NAME as FT_PACK_NAME, TL.NAME as TL_TARIF_NAME, P.GRP_ID, P.PRICE_ID, P.FT_PACK_ID, P.TL_TARIF_ID, P.IS_OUTSIDE
    from DIC_TARIFF_PLAN P left join DIC_TYPE_PRICE TP on TP.ID = P.PRICE_ID left join DIC_FT_PACK FP on FP.ID = P.FT_PACK_ID
    left join DIC_TARIFF_PLAN_TL TL on TL.ID = P.TL_TARIF_ID
   where coalesce(P.GRP_ID, 0) = :ID or :ID = 0 order by P.DATE_ST desc, P.ID');
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN', 'frMaster', 5,
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN', 'frMaster', 5,
 'select P.ID, P.DATE_ST, P.DAYS_OF_WEEK, TP.NAME as PRICE_NAME, P.DESCR, FP.NAME as FT_PACK_NAME, TL.NAME as TL_TARIF_NAME, P.GRP_ID, P.PRICE_ID, P.FT_PACK_ID, P.TL_TARIF_ID, P.IS_OUTSIDE
    from DIC_TARIFF_PLAN P left join DIC_TYPE_PRICE TP on TP.ID = P.PRICE_ID left join DIC_FT_PACK FP on FP.ID = P.FT_PACK_ID
    left join DIC_TARIFF_PLAN_TL TL on TL.ID = P.TL_TARIF_ID
   where P.ID = :ID');
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN', 'frMaster', 2,
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN', 'frMaster', 2,
 'insert into DIC_TARIFF_PLAN (ID, GRP_ID, DATE_ST, DAYS_OF_WEEK, PRICE_ID, FT_PACK_ID, DESCR, TL_TARIF_ID, IS_OUTSIDE)
  values (:ID, :GRP_ID, :DATE_ST, coalesce(:DAYS_OF_WEEK, 127), :PRICE_ID, :FT_PACK_ID, :DESCR, coalesce(:TL_TARIF_ID, 0), coalesce(:IS_OUTSIDE, 0))');
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN', 'frMaster', 3,
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN', 'frMaster', 3,
 'update DIC_TARIFF_PLAN set GRP_ID = :GRP_ID, DATE_ST = :DATE_ST, DAYS_OF_WEEK = coalesce(:DAYS_OF_WEEK, 127), PRICE_ID = :PRICE_ID, FT_PACK_ID = :FT_PACK_ID,
  DESCR = :DESCR, TL_TARIF_ID = coalesce(:TL_TARIF_ID, 0) where ID = :OLD_ID');
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN', 'frMaster', 4, 'delete from DIC_TARIFF_PLAN where ID = :OLD_ID');
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN', 'frMaster', 4, 'delete from DIC_TARIFF_PLAN where ID = :OLD_ID');
 
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN', 'frDetail', 1,
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN', 'frDetail', 1,
 'select D.ID, C.NAME as CATEG_NAME, D.HD_ID, D.CATEG_ID from DIC_TARIFF_PLAN_DT D left join DIC_ROOM_CAT C on C.ID = D.CATEG_ID where D.HD_ID = :ID order by C.NAME, D.ID');
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN', 'frDetail', 5,
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN', 'frDetail', 5,
 'select D.ID, C.NAME as CATEG_NAME, D.HD_ID, D.CATEG_ID from DIC_TARIFF_PLAN_DT D left join DIC_ROOM_CAT C on C.ID = D.CATEG_ID where D.ID = :ID');
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN', 'frDetail', 2,
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN', 'frDetail', 2,
 'insert into DIC_TARIFF_PLAN_DT (ID, HD_ID, CATEG_ID) values (:ID, :HD_ID, :CATEG_ID)');
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN', 'frDetail', 3,
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN', 'frDetail', 3,
 'update DIC_TARIFF_PLAN_DT set CATEG_ID = :CATEG_ID where ID = :OLD_ID');
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN', 'frDetail', 4, 'delete from DIC_TARIFF_PLAN_DT where ID = :OLD_ID');
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN', 'frDetail', 4, 'delete from DIC_TARIFF_PLAN_DT where ID = :OLD_ID');
 
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN', 'frDetail1', 1,
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN', 'frDetail1', 1,
 'select R.ID, R.TYPE_SETL_ID, R.TYPE_PLACE_ID, R.TYPE_CLIENT_ID, R.CNT_ADULT, R.CNT_KID, R.PRICE, R.ADDITIONAL_KID_AGE_FROM, R.ADDITIONAL_KID_AGE_TO, R.HD_ID
    from DIC_TARIFF_PLAN_DT1 R where R.HD_ID = :ID order by R.TYPE_SETL_ID, R.TYPE_PLACE_ID, R.TYPE_CLIENT_ID, R.CNT_ADULT, R.ID');
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN', 'frDetail1', 5,
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN', 'frDetail1', 5,
 'select R.ID, R.TYPE_SETL_ID, R.TYPE_PLACE_ID, R.TYPE_CLIENT_ID, R.CNT_ADULT, R.CNT_KID, R.PRICE, R.ADDITIONAL_KID_AGE_FROM, R.ADDITIONAL_KID_AGE_TO, R.HD_ID
    from DIC_TARIFF_PLAN_DT1 R where R.ID = :ID');
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN', 'frDetail1', 2,
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN', 'frDetail1', 2,
 'insert into DIC_TARIFF_PLAN_DT1 (ID, HD_ID, TYPE_SETL_ID, TYPE_PLACE_ID, TYPE_CLIENT_ID, CNT_ADULT, CNT_KID, PRICE, ADDITIONAL_KID_AGE_FROM, ADDITIONAL_KID_AGE_TO)
  values (:ID, :HD_ID, coalesce(:TYPE_SETL_ID, 0), coalesce(:TYPE_PLACE_ID, 0), coalesce(:TYPE_CLIENT_ID, 0), coalesce(:CNT_ADULT, 0), coalesce(:CNT_KID, 0),
          coalesce(:PRICE, 0), coalesce(:ADDITIONAL_KID_AGE_FROM, 0), coalesce(:ADDITIONAL_KID_AGE_TO, 0))');
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN', 'frDetail1', 3,
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN', 'frDetail1', 3,
 'update DIC_TARIFF_PLAN_DT1 set TYPE_SETL_ID = coalesce(:TYPE_SETL_ID, 0), TYPE_PLACE_ID = coalesce(:TYPE_PLACE_ID, 0), TYPE_CLIENT_ID = coalesce(:TYPE_CLIENT_ID, 0),
  CNT_ADULT = coalesce(:CNT_ADULT, 0), CNT_KID = coalesce(:CNT_KID, 0), PRICE = coalesce(:PRICE, 0), ADDITIONAL_KID_AGE_FROM = coalesce(:ADDITIONAL_KID_AGE_FROM, 0),
  ADDITIONAL_KID_AGE_TO = coalesce(:ADDITIONAL_KID_AGE_TO, 0) where ID = :OLD_ID');
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN', 'frDetail1', 4, 'delete from DIC_TARIFF_PLAN_DT1 where ID = :OLD_ID');
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN', 'frDetail1', 4, 'delete from DIC_TARIFF_PLAN_DT1 where ID = :OLD_ID');
 
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN_DT_EDITOR', 'frAddGoods', 1,
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN_DT_EDITOR', 'frAddGoods', 1,
 'select T.ID, G.NAME as GOODS_NAME, T.CNT, T.HD_ID, T.GOODS_ID from DIC_TARIFF_PLAN_GOODS T left join DIC_GOODS G on G.ID = T.GOODS_ID where T.HD_ID = :ID order by G.NAME, T.ID');
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN_DT_EDITOR', 'frAddGoods', 5,
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN_DT_EDITOR', 'frAddGoods', 5,
 'select T.ID, G.NAME as GOODS_NAME, T.CNT, T.HD_ID, T.GOODS_ID from DIC_TARIFF_PLAN_GOODS T left join DIC_GOODS G on G.ID = T.GOODS_ID where T.ID = :ID');
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN_DT_EDITOR', 'frAddGoods', 2,
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN_DT_EDITOR', 'frAddGoods', 2,
 'insert into DIC_TARIFF_PLAN_GOODS (ID, HD_ID, GOODS_ID, CNT) values (:ID, :HD_ID, :GOODS_ID, coalesce(:CNT, 0))');
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN_DT_EDITOR', 'frAddGoods', 3,
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN_DT_EDITOR', 'frAddGoods', 3,
 'update DIC_TARIFF_PLAN_GOODS set GOODS_ID = :GOODS_ID, CNT = coalesce(:CNT, 0) where ID = :OLD_ID');
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN_DT_EDITOR', 'frAddGoods', 4, 'delete from DIC_TARIFF_PLAN_GOODS where ID = :OLD_ID');
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN_DT_EDITOR', 'frAddGoods', 4, 'delete from DIC_TARIFF_PLAN_GOODS where ID = :OLD_ID');
 
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgShorttime', 1,
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgShorttime', 1,
 'select ID, HOURS, PRICE, HD_ID from DIC_TARIFF_PLAN_SHORT where HD_ID = :ID order by HOURS, ID');
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgShorttime', 5,
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgShorttime', 5,
 'select ID, HOURS, PRICE, HD_ID from DIC_TARIFF_PLAN_SHORT where ID = :ID');
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgShorttime', 2,
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgShorttime', 2,
 'insert into DIC_TARIFF_PLAN_SHORT (ID, HD_ID, HOURS, PRICE) values (:ID, :HD_ID, coalesce(:HOURS, 0), coalesce(:PRICE, 0))');
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgShorttime', 3,
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgShorttime', 3,
 'update DIC_TARIFF_PLAN_SHORT set HOURS = coalesce(:HOURS, 0), PRICE = coalesce(:PRICE, 0) where ID = :OLD_ID');
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgShorttime', 4, 'delete from DIC_TARIFF_PLAN_SHORT where ID = :OLD_ID');
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgSurcharge', 1,
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgShorttime', 4, 'delete from DIC_TARIFF_PLAN_SHORT where ID = :OLD_ID');
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgSurcharge', 1,
 'select ID, HOURS, PRICE, IS_APPLY_SALE, HD_ID from DIC_HOTEL_SURCHARGE where HD_ID = :ID order by HOURS, ID');
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgSurcharge', 5,
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgSurcharge', 5,
 'select ID, HOURS, PRICE, IS_APPLY_SALE, HD_ID from DIC_HOTEL_SURCHARGE where ID = :ID');
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgSurcharge', 2,
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgSurcharge', 2,
 'insert into DIC_HOTEL_SURCHARGE (ID, HD_ID, HOURS, PRICE, IS_APPLY_SALE) values (:ID, :HD_ID, coalesce(:HOURS, 0), coalesce(:PRICE, 0), coalesce(:IS_APPLY_SALE, 1))');
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgSurcharge', 3,
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgSurcharge', 3,
 'update DIC_HOTEL_SURCHARGE set HOURS = coalesce(:HOURS, 0), PRICE = coalesce(:PRICE, 0), IS_APPLY_SALE = coalesce(:IS_APPLY_SALE, 1) where ID = :OLD_ID');
-execute procedure TMP_TP_SQL('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgSurcharge', 4, 'delete from DIC_HOTEL_SURCHARGE where ID = :OLD_ID');
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TARIFF_PLAN_DT1_EDITOR', 'dbgSurcharge', 4, 'delete from DIC_HOTEL_SURCHARGE where ID = :OLD_ID');
 commit;
 
 execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN', 'fDIC_TARIFF_PLAN', 'Тарифні плани', 'Tariff plans');
@@ -190,12 +170,9 @@ execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_SURCHARGE_EDITOR', 'fDIC_TARIFF
 execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_SURCHARGE_EDITOR', 'lHOURS', 'Годин', 'Hours');
 execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_SURCHARGE_EDITOR', 'lPRICE', 'Ціна', 'Price');
 execute procedure LNG_TEXT_SET('fDIC_TARIFF_PLAN_SURCHARGE_EDITOR', 'chIS_APPLY_SALE', 'Застосовувати знижку', 'Apply the sale');
-execute procedure TMP_TP_ITEMS('fDIC_TARIFF_PLAN_DT1_EDITOR', 'cbTypeSetl', 'номер', 'місце', 'room', 'place');
-execute procedure TMP_TP_ITEMS('fDIC_TARIFF_PLAN_DT1_EDITOR', 'cbTypePlace', 'основне', 'додаткове', 'base', 'additional');
-execute procedure TMP_TP_ITEMS('fDIC_TARIFF_PLAN_DT1_EDITOR', 'cbTypeClient', 'дорослий', 'дитина', 'Adult', 'Kid');
+execute procedure LNG_ITEMS_SET('fDIC_TARIFF_PLAN_DT1_EDITOR', 'cbTypeSetl', 'номер|місце|', 'room|place|');
+execute procedure LNG_ITEMS_SET('fDIC_TARIFF_PLAN_DT1_EDITOR', 'cbTypePlace', 'основне|додаткове|', 'base|additional|');
+execute procedure LNG_ITEMS_SET('fDIC_TARIFF_PLAN_DT1_EDITOR', 'cbTypeClient', 'дорослий|дитина|', 'Adult|Kid|');
 update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'Record not copied!', 'Запис не скопійовано!') matching (LNG_ID, MSG_ID);
 update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'Record not copied!', 'Record not copied!') matching (LNG_ID, MSG_ID);
-commit;
-drop procedure TMP_TP_SQL;
-drop procedure TMP_TP_ITEMS;
 commit;

@@ -128,40 +128,13 @@ update or insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values
 'select NUM, DATE_TIME, PAY_TYPE_ID, DOC_TYPE_ID, SUM_, REST_SUM, DOC_STATE, CONTRAGENT_TYPE_ID, CONTRAGENT_ID, ID_ as ID from Z$HT_PAYS_R(:ID)') matching (FORM_NAME, QUERY_NAME, SQL_TYPE);
 commit;
 
-set term ^ ;
-create procedure TMP_HT_PAY_TEXT (KIND smallint, GRID_NAME varchar(63), COL_NAME varchar(100), UK varchar(1000), EN varchar(1000))
-as
-begin
-    if (KIND = 0) then
-    begin
-        update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE)
-            values (1, 'fJOR_HT_RESERVATION_DT_EDITOR', :GRID_NAME, :COL_NAME, :UK) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-        update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE)
-            values (2, 'fJOR_HT_RESERVATION_DT_EDITOR', :GRID_NAME, :COL_NAME, :EN) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-    end
-    else if (KIND = 1) then
-    begin
-        update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
-            values (1, 'fJOR_HT_RESERVATION_DT_EDITOR', :COL_NAME, :UK) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-        update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
-            values (2, 'fJOR_HT_RESERVATION_DT_EDITOR', :COL_NAME, :EN) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-    end
-    else
-    begin
-        update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, :COL_NAME, :UK) matching (LNG_ID, MSG_ID);
-        update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, :COL_NAME, :EN) matching (LNG_ID, MSG_ID);
-    end
-end^
-set term ; ^
-execute procedure TMP_HT_PAY_TEXT(0, 'frHT_PAYS', 'DOC_TYPE_ID', 'Напрям', 'Direction');
-execute procedure TMP_HT_PAY_TEXT(0, 'frHT_PAYS', 'SUM_', 'Сума документа', 'Document sum');
-execute procedure TMP_HT_PAY_TEXT(0, 'frHT_PAYS', 'REST_SUM', 'Залишок', 'Rest');
-execute procedure TMP_HT_PAY_TEXT(0, 'frHT_PAYS', 'CONTRAGENT_TYPE_ID', 'Вид контрагента', 'Contractor kind');
-execute procedure TMP_HT_PAY_TEXT(0, 'frHT_PAYS', 'CONTRAGENT_ID', 'Контрагент', 'Contractor');
-execute procedure TMP_HT_PAY_TEXT(1, '', 'btPay', 'Сплатити рахунок', 'Pay Cheque');
-execute procedure TMP_HT_PAY_TEXT(1, '', 'btUnPay', 'Скасувати оплату', 'Unpay Cheque');
-execute procedure TMP_HT_PAY_TEXT(2, '', 'chequesforpay', 'Рахунки до оплати', 'Cheques for pay');
-execute procedure TMP_HT_PAY_TEXT(2, '', 'paydocuments', 'Платіжні документи', 'Pay documents');
-commit;
-drop procedure TMP_HT_PAY_TEXT;
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frHT_PAYS', 'DOC_TYPE_ID', 'Напрям', 'Direction');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frHT_PAYS', 'SUM_', 'Сума документа', 'Document sum');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frHT_PAYS', 'REST_SUM', 'Залишок', 'Rest');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frHT_PAYS', 'CONTRAGENT_TYPE_ID', 'Вид контрагента', 'Contractor kind');
+execute procedure LNG_COLUMN_TITLE_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'frHT_PAYS', 'CONTRAGENT_ID', 'Контрагент', 'Contractor');
+execute procedure LNG_TEXT_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'btPay', 'Сплатити рахунок', 'Pay Cheque');
+execute procedure LNG_TEXT_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'btUnPay', 'Скасувати оплату', 'Unpay Cheque');
+execute procedure LNG_MESSAGE_SET('chequesforpay', 'Рахунки до оплати', 'Cheques for pay');
+execute procedure LNG_MESSAGE_SET('paydocuments', 'Платіжні документи', 'Pay documents');
 commit;

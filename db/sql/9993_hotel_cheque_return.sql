@@ -40,27 +40,7 @@ end^
 set term ; ^
 commit;
 
-set term ^ ;
-create procedure TMP_HT_RETURN_MSG (KIND smallint, KEY_ varchar(100), UK varchar(1000), EN varchar(1000))
-as
-begin
-    if (KIND = 0) then
-    begin
-        update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, :KEY_, :UK) matching (LNG_ID, MSG_ID);
-        update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, :KEY_, :EN) matching (LNG_ID, MSG_ID);
-    end
-    else
-    begin
-        update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
-            values (1, 'fJOR_HT_RESERVATION_DT_EDITOR', :KEY_, :UK) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-        update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
-            values (2, 'fJOR_HT_RESERVATION_DT_EDITOR', :KEY_, :EN) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-    end
-end^
-set term ; ^
-execute procedure TMP_HT_RETURN_MSG(0, 'htcheckunpayed', 'Рахунок сплачено не повністю', 'The cheque is not fully paid');
-execute procedure TMP_HT_RETURN_MSG(0, 'htcheckreturned', 'Рахунок уже повернено', 'The cheque is already returned');
-execute procedure TMP_HT_RETURN_MSG(1, 'btPrintReturn', 'Повернення', 'Return');
-commit;
-drop procedure TMP_HT_RETURN_MSG;
+execute procedure LNG_MESSAGE_SET('htcheckunpayed', 'Рахунок сплачено не повністю', 'The cheque is not fully paid');
+execute procedure LNG_MESSAGE_SET('htcheckreturned', 'Рахунок уже повернено', 'The cheque is already returned');
+execute procedure LNG_TEXT_SET('fJOR_HT_RESERVATION_DT_EDITOR', 'btPrintReturn', 'Повернення', 'Return');
 commit;

@@ -1,6 +1,7 @@
 #include "tarvik/catalogues/address_dictionary.h"
 
 #include "common/sql/sql_helpers.h"
+#include "common/types/variant_values.h"
 #include "tarvik/controls/address_memo.h"
 #include "tarvik/core/form_registry.h"
 #include "tarvik/core/main_sql.h"
@@ -12,15 +13,6 @@
 #include <QSplitter>
 
 namespace tarvik {
-
-namespace {
-
-bool isSet(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
-
-} // namespace
 
 TfDIC_ADDRESS::TfDIC_ADDRESS(QWidget* owner) : TfDicEx(owner)
 {

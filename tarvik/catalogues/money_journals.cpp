@@ -29,7 +29,7 @@ namespace {
 
 using namespace catalogue_controls;
 
-// The catalogue class of a registered table, none when the table has no window yet.
+// The catalogue class of a registered table, none when no window is registered for it.
 TDicClass registeredClass(const QString& table)
 {
     if (!TableFormRegistered(table))

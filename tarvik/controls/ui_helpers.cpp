@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QWidget>
@@ -29,6 +30,32 @@ QString messageText(const QString& key)
 DayNames LoadWeekdayNames()
 {
     return SplitWeekdayNames(messageText(QStringLiteral("daysofweek")));
+}
+
+void FillWeekdayChecks(QListWidget* list)
+{
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    const DayNames names = LoadWeekdayNames();
+    for (int i = 0; i < 7; ++i) {
+        auto* item = new QListWidgetItem(names[i + 1].isEmpty() ? QString::number(i + 1) : names[i + 1], list);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+}
+
+void ShowWeekdayMask(QListWidget* list, int mask)
+{
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setCheckState((mask >> i) & 1 ? Qt::Checked : Qt::Unchecked);
+}
+
+int WeekdayMaskOf(const QListWidget* list)
+{
+    int mask = 0;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->checkState() == Qt::Checked)
+            mask |= 1 << i;
+    return mask;
 }
 
 void PluralMessage(std::int64_t number, const QString& key1, const QString& key234, QString& text,

@@ -10,6 +10,7 @@ class Query;
 }
 
 class QAction;
+class QListWidget;
 class QMenu;
 class QObject;
 class QWidget;
@@ -18,6 +19,12 @@ namespace tarvik {
 
 // The weekday names of the user's language (message "daysofweek").
 DayNames LoadWeekdayNames();
+// The seven weekdays, Monday first and named as LoadWeekdayNames gives them (a day without a
+// name by its number), each item with a check and none selectable.
+void FillWeekdayChecks(QListWidget* list);
+// A weekday mask (bit i for the list's item i) shown as the checks of the list, and back.
+void ShowWeekdayMask(QListWidget* list, int mask);
+int WeekdayMaskOf(const QListWidget* list);
 // PluralMessage with the message texts of the main dialogs.
 void PluralMessage(std::int64_t number, const QString& key1, const QString& key234, QString& text,
                    const QString& keyRest);

@@ -59,8 +59,8 @@ using ReportSelectionWindow = std::function<bool(QWidget* printDialog, const QSt
 void setReportSelectionWindow(ReportSelectionWindow window);
 const ReportSelectionWindow& reportSelectionWindow();
 
-// Not built yet: the restaurant front's mailing of a printed cheque to its client
-// (SendChequeByEMail). Until it registers, nothing is mailed.
+// The restaurant front's mailing of a printed cheque to its client (SendChequeByEMail),
+// registered by the program's integration hooks; with none registered nothing is mailed.
 using ChequeMailer = std::function<void(report::Report& prepared, const QString& reportName, std::int64_t chequeId)>;
 void setChequeMailer(ChequeMailer mailer);
 const ChequeMailer& chequeMailer();

@@ -30,11 +30,6 @@ namespace {
 
 constexpr int kGap = 5;
 
-QVariant id64(std::int64_t v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
-
 std::int64_t asId64(const QVariant& v)
 {
     return isSet(v) ? v.toLongLong() : 0;

@@ -31,11 +31,6 @@ namespace tarvik {
 
 namespace {
 
-QVariant id64(std::int64_t v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
-
 std::int64_t asId64(const QVariant& v)
 {
     return isSet(v) ? v.toLongLong() : 0;

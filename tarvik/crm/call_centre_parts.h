@@ -10,11 +10,6 @@
 
 namespace tarvik::call_centre {
 
-inline QVariant id64(std::int64_t v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
-
 inline std::int64_t asId64(const QVariant& v)
 {
     return isSet(v) ? v.toLongLong() : 0;

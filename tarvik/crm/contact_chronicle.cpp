@@ -1,6 +1,7 @@
 #include "tarvik/crm/contact_chronicle.h"
 
 #include "common/fbsql/transaction.h"
+#include "common/types/variant_values.h"
 #include "tarvik/catalogues/default_node.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/check_lists.h"
@@ -25,16 +26,6 @@
 namespace tarvik {
 
 namespace {
-
-QVariant id64(std::int64_t v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
-
-bool isSet(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
 
 const QString kContacts = QStringLiteral("select * from Z$JOR_ORG_CHRONICS_SCHEDULER_SS(:EMPLOYEE_IDS, :EMPLOYEE_ID)");
 const QString kContact = QStringLiteral("select * from Z$JOR_ORG_CHRONICS_SCHEDULER_SR(:ID, :EMPLOYEE_ID)");

@@ -1,14 +1,16 @@
 #include "tarvik/crm/contact_editor.h"
 
+#include "common/dataset/query.h"
 #include "common/fbsql/transaction.h"
+#include "common/types/variant_values.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/core/main_sql.h"
+#include "tarvik/crm/crm_dialogs.h"
 #include "tarvik/crm/crm_sql.h"
 #include "tarvik/forms/UfrData.h"
 #include "tarvik/forms/uGeoGrid.h"
-#include "common/dataset/query.h"
 
 #include <QDateTimeEdit>
 #include <QFormLayout>
@@ -24,44 +26,8 @@
 
 namespace tarvik {
 
-namespace {
-
-QVariant id64(std::int64_t v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
-
-bool isSet(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
-
-QLabel* label(QWidget* parent, const char* name)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-
-void addButtons(TfTemplateEx* form, QVBoxLayout* root, bool withOk)
-{
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    if (withOk) {
-        form->btOk = new QPushButton(form);
-        form->btOk->setObjectName(QStringLiteral("btOk"));
-        form->btOk->setDefault(true);
-        buttons->addWidget(form->btOk);
-        QObject::connect(form->btOk, &QPushButton::clicked, form, &QDialog::accept);
-    }
-    form->btCancel = new QPushButton(form);
-    form->btCancel->setObjectName(QStringLiteral("btCancel"));
-    buttons->addWidget(form->btCancel);
-    root->addLayout(buttons);
-    QObject::connect(form->btCancel, &QPushButton::clicked, form, &QDialog::reject);
-}
-
-}  // namespace
+using crm::addOkCancel;
+using crm::namedLabel;
 
 TfJOR_ORG_CHRONICS_SCHEDULER_EDITOR::TfJOR_ORG_CHRONICS_SCHEDULER_EDITOR(QWidget* owner, fbsql::Transaction* trUpd,
                                                                          std::int64_t contactId)
@@ -73,10 +39,10 @@ TfJOR_ORG_CHRONICS_SCHEDULER_EDITOR::TfJOR_ORG_CHRONICS_SCHEDULER_EDITOR(QWidget
     auto* form = new QFormLayout;
     edORG_ID = new TUComboBoxEx(this);
     edORG_ID->setObjectName(QStringLiteral("edORG_ID"));
-    form->addRow(label(this, "lORG_ID"), edORG_ID);
+    form->addRow(namedLabel(this, "lORG_ID"), edORG_ID);
     edCONTACT_ID = new TUComboBoxEx(this);
     edCONTACT_ID->setObjectName(QStringLiteral("edCONTACT_ID"));
-    form->addRow(label(this, "lCONTACT_ID"), edCONTACT_ID);
+    form->addRow(namedLabel(this, "lCONTACT_ID"), edCONTACT_ID);
     auto dateEdit = [this](const char* name) {
         auto* e = new QDateTimeEdit(this);
         e->setObjectName(QLatin1String(name));
@@ -85,22 +51,22 @@ TfJOR_ORG_CHRONICS_SCHEDULER_EDITOR::TfJOR_ORG_CHRONICS_SCHEDULER_EDITOR(QWidget
         return e;
     };
     edDATE_TIME = dateEdit("edDATE_TIME");
-    form->addRow(label(this, "lDATE_TIME"), edDATE_TIME);
+    form->addRow(namedLabel(this, "lDATE_TIME"), edDATE_TIME);
     edFINISH_ID = dateEdit("edFINISH_ID");
     // The end follows the start: the contact keeps its length.
     edFINISH_ID->setReadOnly(true);
-    form->addRow(label(this, "lFINISH_ID"), edFINISH_ID);
+    form->addRow(namedLabel(this, "lFINISH_ID"), edFINISH_ID);
     edPRIORITY_ID = new TUComboBoxEx(this);
     edPRIORITY_ID->setObjectName(QStringLiteral("edPRIORITY_ID"));
-    form->addRow(label(this, "lPRIORITY_ID"), edPRIORITY_ID);
+    form->addRow(namedLabel(this, "lPRIORITY_ID"), edPRIORITY_ID);
     edMESSAGE_ID = new QPlainTextEdit(this);
     edMESSAGE_ID->setObjectName(QStringLiteral("edMESSAGE_ID"));
-    form->addRow(label(this, "lMESSAGE_ID"), edMESSAGE_ID);
+    form->addRow(namedLabel(this, "lMESSAGE_ID"), edMESSAGE_ID);
     edNEXT_TIME = dateEdit("edNEXT_TIME");
     edNEXT_TIME->setEnabled(false);
-    form->addRow(label(this, "lNEXT_TIME"), edNEXT_TIME);
+    form->addRow(namedLabel(this, "lNEXT_TIME"), edNEXT_TIME);
     root->addLayout(form);
-    root->addWidget(label(this, "lHistory"));
+    root->addWidget(namedLabel(this, "lHistory"));
     frContacts = new QTableWidget(this);
     frContacts->setObjectName(QStringLiteral("frContacts"));
     frContacts->setColumnCount(3);
@@ -110,7 +76,7 @@ TfJOR_ORG_CHRONICS_SCHEDULER_EDITOR::TfJOR_ORG_CHRONICS_SCHEDULER_EDITOR(QWidget
     frContacts->verticalHeader()->hide();
     frContacts->setMaximumHeight(150);
     root->addWidget(frContacts, 1);
-    addButtons(this, root, true);
+    addOkCancel(this, root);
 
     edORG_ID->OnChange = [this] { OrgChange(); };
     connect(edMESSAGE_ID, &QPlainTextEdit::textChanged, this, &TfJOR_ORG_CHRONICS_SCHEDULER_EDITOR::MessageChange);
@@ -274,15 +240,7 @@ bool TfJOR_ORG_CHRONICS_SCHEDULER_EDITOR::EditContact(std::int64_t& contactId, Q
 {
     auto ed = std::make_unique<TfJOR_ORG_CHRONICS_SCHEDULER_EDITOR>(owner, trUpd, contactId);
     ed->ensureCreated();
-    if (ed->exec() == QDialog::Accepted) {
-        contactId = ed->planned ? 0 : contactId;
-        if (trUpd->isActive())
-            trUpd->commit();
-        return true;
-    }
-    if (trUpd->isActive())
-        trUpd->rollback();
-    return false;
+    return crm::ExecInTransaction(*ed, trUpd, [&] { contactId = ed->planned ? 0 : contactId; });
 }
 
 TfJOR_ORG_CHRONICS_MESSAGE_VIEW::TfJOR_ORG_CHRONICS_MESSAGE_VIEW(QWidget* owner) : TfTemplateEx(owner)
@@ -294,7 +252,7 @@ TfJOR_ORG_CHRONICS_MESSAGE_VIEW::TfJOR_ORG_CHRONICS_MESSAGE_VIEW(QWidget* owner)
     edMESSAGE_->setObjectName(QStringLiteral("edMESSAGE_"));
     edMESSAGE_->setReadOnly(true);
     root->addWidget(edMESSAGE_, 1);
-    addButtons(this, root, false);
+    addOkCancel(this, root, false);
 }
 
 void TfJOR_ORG_CHRONICS_MESSAGE_VIEW::ShowContactMessage(QWidget* owner, std::int64_t id)

@@ -1,17 +1,19 @@
 #include "tarvik/crm/job_editor.h"
 
+#include "common/dataset/query.h"
 #include "common/fbsql/transaction.h"
+#include "common/types/variant_values.h"
 #include "tarvik/controls/check_lists.h"
 #include "tarvik/controls/time_grid.h"
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
+#include "tarvik/crm/crm_dialogs.h"
 #include "tarvik/crm/crm_sql.h"
 #include "tarvik/crm/jobs_filters.h"
 #include "tarvik/crm/jobs_links.h"
 #include "tarvik/forms/UfrData.h"
 #include "tarvik/forms/uGeoGrid.h"
-#include "common/dataset/query.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -32,42 +34,8 @@
 
 namespace tarvik {
 
-namespace {
-
-QVariant id64(std::int64_t v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
-
-bool isSet(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
-
-void addButtons(TfTemplateEx* form, QVBoxLayout* root)
-{
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    form->btOk = new QPushButton(form);
-    form->btOk->setObjectName(QStringLiteral("btOk"));
-    form->btOk->setDefault(true);
-    form->btCancel = new QPushButton(form);
-    form->btCancel->setObjectName(QStringLiteral("btCancel"));
-    buttons->addWidget(form->btOk);
-    buttons->addWidget(form->btCancel);
-    root->addLayout(buttons);
-    QObject::connect(form->btOk, &QPushButton::clicked, form, &QDialog::accept);
-    QObject::connect(form->btCancel, &QPushButton::clicked, form, &QDialog::reject);
-}
-
-QLabel* label(QWidget* parent, const char* name)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-
-}  // namespace
+using crm::addOkCancel;
+using crm::namedLabel;
 
 TfJOR_JOB_SCHEDULER_EDITOR::TfJOR_JOB_SCHEDULER_EDITOR(QWidget* owner, fbsql::Transaction* trUpd, std::int64_t eventId)
     : TfTemplateEx(owner), Event_ID(eventId), m_tr(trUpd)
@@ -98,7 +66,7 @@ void TfJOR_JOB_SCHEDULER_EDITOR::buildLayout()
     auto* form = new QFormLayout(job);
     edCAPTION = new QLineEdit(job);
     edCAPTION->setObjectName(QStringLiteral("edCAPTION"));
-    form->addRow(label(job, "lCAPTION"), edCAPTION);
+    form->addRow(namedLabel(job, "lCAPTION"), edCAPTION);
     auto dateEdit = [job](const char* name) {
         auto* e = new QDateTimeEdit(job);
         e->setObjectName(QLatin1String(name));
@@ -107,9 +75,9 @@ void TfJOR_JOB_SCHEDULER_EDITOR::buildLayout()
         return e;
     };
     edSTART_ = dateEdit("edSTART_");
-    form->addRow(label(job, "lSTART_"), edSTART_);
+    form->addRow(namedLabel(job, "lSTART_"), edSTART_);
     edFINISH = dateEdit("edFINISH");
-    form->addRow(label(job, "lFINISH"), edFINISH);
+    form->addRow(namedLabel(job, "lFINISH"), edFINISH);
     auto spin = [job](const char* name) {
         auto* s = new QSpinBox(job);
         s->setObjectName(QLatin1String(name));
@@ -118,19 +86,19 @@ void TfJOR_JOB_SCHEDULER_EDITOR::buildLayout()
         return s;
     };
     edTASK_COMPLETE = spin("edTASK_COMPLETE");
-    form->addRow(label(job, "lTASK_COMPLETE"), edTASK_COMPLETE);
+    form->addRow(namedLabel(job, "lTASK_COMPLETE"), edTASK_COMPLETE);
     edJOB_WEIGHT = spin("edJOB_WEIGHT");
-    form->addRow(label(job, "lJOB_WEIGHT"), edJOB_WEIGHT);
+    form->addRow(namedLabel(job, "lJOB_WEIGHT"), edJOB_WEIGHT);
     edORG_ID = new TUComboBoxEx(job);
     edORG_ID->setObjectName(QStringLiteral("edORG_ID"));
-    form->addRow(label(job, "lORG_ID"), edORG_ID);
+    form->addRow(namedLabel(job, "lORG_ID"), edORG_ID);
     edEMPLOYEES_NTR = new TUComboCheckListBox(job);
     edEMPLOYEES_NTR->setObjectName(QStringLiteral("edEMPLOYEES_NTR"));
-    form->addRow(label(job, "lEMPLOYEES"), edEMPLOYEES_NTR);
+    form->addRow(namedLabel(job, "lEMPLOYEES"), edEMPLOYEES_NTR);
     edLABEL_COLOR = new QPushButton(job);
     edLABEL_COLOR->setObjectName(QStringLiteral("edLABEL_COLOR"));
     edLABEL_COLOR->setFixedWidth(60);
-    form->addRow(label(job, "lLABEL_COLOR"), edLABEL_COLOR);
+    form->addRow(namedLabel(job, "lLABEL_COLOR"), edLABEL_COLOR);
     connect(edLABEL_COLOR, &QPushButton::clicked, this, [this] {
         const QColor c = QColorDialog::getColor(isSet(LabelColor) ? TimeGridColorFromBgr(LabelColor.toLongLong()) : Qt::white,
                                                 this);
@@ -144,7 +112,7 @@ void TfJOR_JOB_SCHEDULER_EDITOR::buildLayout()
     form->addRow(QString(), edIS_CHECKED);
     edMESSAGE_ = new QPlainTextEdit(job);
     edMESSAGE_->setObjectName(QStringLiteral("edMESSAGE_"));
-    form->addRow(label(job, "lMESSAGE_"), edMESSAGE_);
+    form->addRow(namedLabel(job, "lMESSAGE_"), edMESSAGE_);
     pcPages->addTab(job, QString());
 
     auto* facts = new QWidget(pcPages);
@@ -160,7 +128,7 @@ void TfJOR_JOB_SCHEDULER_EDITOR::buildLayout()
     factsLayout->addWidget(frChronics);
     pcPages->addTab(facts, QString());
     root->addWidget(pcPages, 1);
-    addButtons(this, root);
+    addOkCancel(this, root);
 
     connect(edCAPTION, &QLineEdit::textChanged, this, &QWidget::setWindowTitle);
     connect(frChronics, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
@@ -305,15 +273,7 @@ bool TfJOR_JOB_SCHEDULER_EDITOR::EditEvent(QWidget* owner, fbsql::Transaction* t
 {
     auto ed = std::make_unique<TfJOR_JOB_SCHEDULER_EDITOR>(owner, trUpd, eventId);
     ed->ensureCreated();
-    if (ed->exec() == QDialog::Accepted) {
-        ed->SaveJob();
-        if (trUpd->isActive())
-            trUpd->commit();
-        return true;
-    }
-    if (trUpd->isActive())
-        trUpd->rollback();
-    return false;
+    return crm::ExecInTransaction(*ed, trUpd, [&] { ed->SaveJob(); });
 }
 
 TfJOR_JOB_CHRONICS_EDITOR::TfJOR_JOB_CHRONICS_EDITOR(QWidget* owner) : TfTemplateEx(owner)
@@ -324,7 +284,7 @@ TfJOR_JOB_CHRONICS_EDITOR::TfJOR_JOB_CHRONICS_EDITOR(QWidget* owner) : TfTemplat
     edMESSAGE_ = new QPlainTextEdit(this);
     edMESSAGE_->setObjectName(QStringLiteral("edMESSAGE_"));
     root->addWidget(edMESSAGE_, 1);
-    addButtons(this, root);
+    addOkCancel(this, root);
 }
 
 bool TfJOR_JOB_CHRONICS_EDITOR::AskMessage(QWidget* owner, const QString& caption, QString& text)

@@ -1,6 +1,7 @@
 #include "tarvik/crm/job_scheduler.h"
 
 #include "common/fbsql/transaction.h"
+#include "common/types/variant_values.h"
 #include "tarvik/catalogues/default_node.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/check_lists.h"
@@ -31,16 +32,6 @@
 namespace tarvik {
 
 namespace {
-
-QVariant id64(std::int64_t v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
-
-bool isSet(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
 
 // The image of a job the employee is working on now: a small clock.
 QVector<QPixmap> inProgressImages()

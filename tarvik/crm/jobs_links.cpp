@@ -1,15 +1,11 @@
 #include "tarvik/crm/jobs_links.h"
 
 #include "common/sql/sql_helpers.h"
+#include "common/types/variant_values.h"
 
 namespace tarvik {
 
 namespace {
-
-QVariant id64(std::int64_t v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
 
 }  // namespace
 

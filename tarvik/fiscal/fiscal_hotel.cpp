@@ -649,7 +649,7 @@ bool FiscalPrintHotelCheck(dataset::Query& lines, fbsql::Transaction* WorkTr, do
         // No hotel receipt is defined for these devices.
         return true;
     default:
-        // The line-by-line paths of the other families are not built into this program.
+        // Any other model number has no hotel receipt: the operation is refused.
         refuseOperation(device);
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "common/fbexception/fbexception.h"
 #include "common/fbsql/transaction.h"
+#include "common/types/variant_values.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/core/main_sql.h"
@@ -21,11 +22,6 @@
 namespace tarvik {
 
 namespace {
-
-QVariant id64(std::int64_t v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
 
 QVariant textOrNull(const QString& s)
 {

@@ -1,5 +1,6 @@
 #include "tarvik/fitness/fitness_journals.h"
 
+#include "common/types/variant_values.h"
 #include "tarvik/catalogues/counterparties.h"
 #include "tarvik/catalogues/editor_controls.h"
 #include "tarvik/catalogues/goods_catalogues.h"
@@ -24,16 +25,6 @@ namespace tarvik {
 namespace {
 
 using namespace catalogue_controls;
-
-QVariant id64(std::int64_t v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
-
-bool isSet(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
 
 // The catalogue of a table registered by another part of the program, none while it has
 // no window.

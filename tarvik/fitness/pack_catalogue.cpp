@@ -193,13 +193,7 @@ TfDIC_FT_PACK_EDITOR::TfDIC_FT_PACK_EDITOR(QWidget* owner) : TfEditor(owner)
     clbDays = new QListWidget(tsGeneral);
     clbDays->setObjectName(QStringLiteral("clbDays"));
     clbDays->setGeometry(280, 76, 158, 170);
-    clbDays->setSelectionMode(QAbstractItemView::NoSelection);
-    const DayNames names = LoadWeekdayNames();
-    for (int i = 0; i < 7; ++i) {
-        auto* item = new QListWidgetItem(names[i + 1].isEmpty() ? QString::number(i + 1) : names[i + 1], clbDays);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-    }
+    FillWeekdayChecks(clbDays);
     connect(clbDays, &QListWidget::itemChanged, this, [this] { listToDays(); });
 
     label(tsFiscal, "lFISCAL_GROUP", QStringLiteral("Tax group"), 8, 8, 200);
@@ -226,8 +220,7 @@ void TfDIC_FT_PACK_EDITOR::daysToList()
     dataset::Query* q = DataSource();
     const int mask = q && q->isActive() ? q->value(QStringLiteral("DAYS_OF_WEEK")).toInt() : 0;
     m_loading = true;
-    for (int i = 0; i < clbDays->count(); ++i)
-        clbDays->item(i)->setCheckState((mask >> i) & 1 ? Qt::Checked : Qt::Unchecked);
+    ShowWeekdayMask(clbDays, mask);
     m_loading = false;
 }
 
@@ -236,13 +229,9 @@ void TfDIC_FT_PACK_EDITOR::listToDays()
     dataset::Query* q = DataSource();
     if (m_loading || !q || !q->isActive())
         return;
-    int mask = 0;
-    for (int i = 0; i < clbDays->count(); ++i)
-        if (clbDays->item(i)->checkState() == Qt::Checked)
-            mask |= 1 << i;
     if (q->state() == dataset::State::Browse)
         q->edit();
-    q->setValue(QStringLiteral("DAYS_OF_WEEK"), mask);
+    q->setValue(QStringLiteral("DAYS_OF_WEEK"), WeekdayMaskOf(clbDays));
 }
 
 // ---- the price variant editor -----------------------------------------------------------

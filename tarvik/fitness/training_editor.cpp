@@ -3,6 +3,7 @@
 
 #include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
+#include "common/types/variant_values.h"
 #include "tarvik/catalogues/counterparties.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
@@ -33,16 +34,6 @@
 namespace tarvik {
 
 namespace {
-
-QVariant id64(std::int64_t v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
-
-bool isSet(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
 
 QLabel* caption(QWidget* parent, const char* name, const char* text)
 {

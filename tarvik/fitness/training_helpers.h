@@ -1,5 +1,8 @@
 #pragma once
-// Small helpers the training schedule's files share.
+// Small helpers the training schedule's files share (beside the record value tests of
+// variant_values.h).
+#include "common/types/variant_values.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -7,8 +10,6 @@
 
 namespace tarvik::training {
 
-QVariant id64(std::int64_t v);
-bool isSet(const QVariant& v);
 // The text of a message key in the session's language (the key itself without texts).
 QString message(const QString& key);
 

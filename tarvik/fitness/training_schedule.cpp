@@ -38,16 +38,6 @@ namespace tarvik {
 
 namespace training {
 
-QVariant id64(std::int64_t v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
-
-bool isSet(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
-
 QString message(const QString& key)
 {
     TUDBDialogs* d = MainDialogs();
@@ -55,9 +45,6 @@ QString message(const QString& key)
 }
 
 } // namespace training
-
-using training::id64;
-using training::isSet;
 
 namespace {
 

@@ -34,9 +34,6 @@
 
 namespace tarvik {
 
-using training::id64;
-using training::isSet;
-
 int TfFT_CHESS::ClientTrainState()
 {
     if (LastCurrEvent <= 0)

@@ -2,12 +2,13 @@
 
 #include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
+#include "common/types/variant_values.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/message_helpers.h"
 #include "tarvik/core/form_registry.h"
-#include "tarvik/core/window_services.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
+#include "tarvik/core/window_services.h"
 #include "tarvik/fitness/ts_bookings_journal.h"
 #include "tarvik/fitness/ts_scheduler_editor.h"
 #include "tarvik/forms/uGeoGrid.h"
@@ -40,11 +41,6 @@ QVariant id(std::int64_t v)
 QVariant idOrNull(const QVariant& v)
 {
     return v.isValid() && !v.isNull() ? QVariant::fromValue<qlonglong>(v.toLongLong()) : QVariant();
-}
-
-bool isSet(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
 }
 
 // The pictures of the bookings' states: preparation grey, reservation amber, closed green.

@@ -3,6 +3,7 @@
 #include "common/dataset/query.h"
 #include "common/fbsql/transaction.h"
 #include "common/options/option_manager.h"
+#include "common/types/variant_values.h"
 #include "common/util/text.h"
 #include "tarvik/catalogues/counterparties.h"
 #include "tarvik/catalogues/editor_controls.h"
@@ -44,11 +45,6 @@ using namespace catalogue_controls;
 QVariant id(std::int64_t v)
 {
     return QVariant::fromValue<qlonglong>(v);
-}
-
-bool isSet(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
 }
 
 std::int64_t asId(const QVariant& v)

@@ -20,7 +20,7 @@ namespace tarvik {
 
 namespace {
 
-// A catalogue or journal of the form registry, modal; nothing while it is not built.
+// A catalogue or journal of the form registry, modal; nothing when none is registered.
 void openTable(QWidget* owner, const char* table)
 {
     if (!TableFormRegistered(QString::fromLatin1(table)))
@@ -135,7 +135,8 @@ void TfFT_FRONT::FormCreate()
 
 void TfFT_FRONT::updateEnabled()
 {
-    // A window another part of the desk has not built yet has no button to press.
+    // A window nothing registered (client card, schedule, a catalogue or a report) has no
+    // button to press.
     acClient->setEnabled(static_cast<bool>(fitnessWindows().clientCard));
     acChess->setEnabled(static_cast<bool>(fitnessWindows().chess));
     acSheduler->setEnabled(TableFormRegistered(QStringLiteral("JOR_FT_SCHEDULER")));

@@ -377,7 +377,8 @@ void TfFT_VISIT::FormCreate()
     FCodeName.clear();
     FUid_temp = QVariant();
     setEnterExit(nullptr);
-    // Windows another part of the desk has not built yet have no button to press.
+    // The client card and the schedule open through the windows the fitness layer registers;
+    // with none registered their buttons stay disabled.
     acGoToClientCard->setEnabled(static_cast<bool>(fitnessWindows().clientCardForVisit));
     acOpenChess->setEnabled(static_cast<bool>(fitnessWindows().chessForClient));
     RefreshAllBeforeShow();

@@ -24,8 +24,8 @@ namespace tarvik {
 
 namespace {
 
-// Not built yet: the fitness client card and visit desk windows. Forms of these classes
-// (or derived from them) are translated under their fixed names.
+// The fitness client card and visit desk windows, of a layer above this one and so named by
+// class: forms of these classes (or derived from them) are translated under their fixed names.
 const char* const kFitnessCardClass = "tarvik::TfFT_CLIENT_CARD_EDITOR";
 const char* const kFitnessVisitClass = "tarvik::TfFT_VISIT";
 

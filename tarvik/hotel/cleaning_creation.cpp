@@ -2,6 +2,7 @@
 
 #include "common/fbexception/fbexception.h"
 #include "common/sql/sql_helpers.h"
+#include "common/types/variant_values.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
 #include "tarvik/controls/message_helpers.h"
@@ -18,11 +19,6 @@ namespace tarvik {
 namespace {
 
 constexpr int kCleaningSheet = 16;
-
-QVariant id64(std::int64_t v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
 
 } // namespace
 

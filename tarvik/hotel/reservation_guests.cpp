@@ -1,6 +1,7 @@
 // The guests of a reservation line and their temporary card UIDs: a card read at the
 // workstation's reader given to a guest, a guest's card cleared, and the line's client's
 // temporary card added or deleted by card entry.
+#include "common/types/variant_values.h"
 #include "tarvik/catalogues/counterparties.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/core/main_sql.h"
@@ -38,11 +39,6 @@ QString text(const char* key)
 {
     TUDBDialogs* d = dialogs();
     return d ? d->GetMessage(QLatin1String(key)) : QLatin1String(key);
-}
-
-QVariant id64(std::int64_t v)
-{
-    return QVariant::fromValue<qlonglong>(v);
 }
 
 // The code of a card entered at the workstation, as the client catalogue keeps it.

@@ -1,6 +1,7 @@
 // The field rules of a reservation line (settlement type, price type, persons,
 // surcharges, visit type, seller, advertising sources and languages) and its
 // accommodations: their recalculation and the move to another room.
+#include "common/types/variant_values.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/input_query.h"
 #include "tarvik/controls/more_controls.h"
@@ -23,15 +24,6 @@
 namespace tarvik {
 
 using namespace reservation_line;
-
-namespace {
-
-bool isSet(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
-
-} // namespace
 
 bool TfJOR_HT_RESERVATION_DT_EDITOR::RecalcAccommodation(bool withMessages)
 {

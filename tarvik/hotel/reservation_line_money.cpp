@@ -1,6 +1,7 @@
 // Payer, agent and the money state of a reservation line: the pickers by kind, the payer
 // written into the line's open hotel cheques, the credit and sum labels and the sale.
 #include "common/options/option_manager.h"
+#include "common/types/variant_values.h"
 #include "tarvik/catalogues/counterparties.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/more_controls.h"
@@ -37,11 +38,6 @@ const KindCatalogue* catalogueOfKind(const QVariant& kind)
         return nullptr;
     const int k = kind.toInt();
     return k >= 0 && k <= 2 ? &kinds[k] : nullptr;
-}
-
-bool isSet(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "tarvik/hotel/reservation_status.h"
 
 #include "common/mail/uUniversalMail.h"
+#include "common/types/variant_values.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/core/main_sql.h"
@@ -67,16 +68,6 @@ void errorText(const QString& msg)
 {
     if (TUDBDialogs* d = dialogs())
         d->Error(msg);
-}
-
-QVariant id64(std::int64_t v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
-
-bool isSet(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
 }
 
 } // namespace

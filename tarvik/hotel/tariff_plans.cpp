@@ -381,13 +381,7 @@ TfDIC_TARIFF_PLAN_EDITOR::TfDIC_TARIFF_PLAN_EDITOR(QWidget* owner) : TfEditor(ow
     clbDays = new QListWidget(this);
     clbDays->setObjectName(QStringLiteral("clbDays"));
     clbDays->setGeometry(344, 26, 168, 174);
-    clbDays->setSelectionMode(QAbstractItemView::NoSelection);
-    const DayNames names = LoadWeekdayNames();
-    for (int i = 0; i < 7; ++i) {
-        auto* item = new QListWidgetItem(names[i + 1].isEmpty() ? QString::number(i + 1) : names[i + 1], clbDays);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-    }
+    FillWeekdayChecks(clbDays);
     connect(clbDays, &QListWidget::itemChanged, this, [this] { listToDays(); });
     auto* lTL = label(this, "lTL_TARIF_ID", QStringLiteral("Rate plan of the channel manager"), 8, 208, 504);
     edTL_TARIF_ID_NTR = new QComboBox(this);
@@ -421,8 +415,7 @@ void TfDIC_TARIFF_PLAN_EDITOR::FormShow()
     dataset::Query* q = DataSource();
     const int mask = q && q->isActive() ? q->value(QStringLiteral("DAYS_OF_WEEK")).toInt() : 0;
     m_loading = true;
-    for (int i = 6; i >= 0; --i)
-        clbDays->item(i)->setCheckState((mask >> i) & 1 ? Qt::Checked : Qt::Unchecked);
+    ShowWeekdayMask(clbDays, mask);
     if (q && q->isActive())
         edTL_TARIF_ID_NTR->setCurrentIndex(edTL_TARIF_ID_NTR->findData(q->value(QStringLiteral("TL_TARIF_ID")).toLongLong()));
     m_loading = false;
@@ -433,13 +426,9 @@ void TfDIC_TARIFF_PLAN_EDITOR::listToDays()
     dataset::Query* q = DataSource();
     if (m_loading || !q || !q->isActive())
         return;
-    int mask = 0;
-    for (int i = 0; i < clbDays->count(); ++i)
-        if (clbDays->item(i)->checkState() == Qt::Checked)
-            mask |= 1 << i;
     if (q->state() == dataset::State::Browse)
         q->edit();
-    q->setValue(QStringLiteral("DAYS_OF_WEEK"), mask);
+    q->setValue(QStringLiteral("DAYS_OF_WEEK"), WeekdayMaskOf(clbDays));
 }
 
 // ---- the room category editor -----------------------------------------------------------

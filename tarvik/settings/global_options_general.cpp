@@ -35,8 +35,8 @@ void hiddenCheckRow(QWidget* page, const char* field, const char* caption)
     formOf(page)->setRowVisible(c, false);
 }
 
-// A folder picker of a journal that may have no window in this program yet: it then
-// shows the stored folder and cannot be changed.
+// A folder picker of a journal; where the journal's window is not registered (a program
+// without its layer) it shows the stored folder and cannot be changed.
 void journalFolderRow(QWidget* page, fbsql::Connection& db, const char* field, const char* caption,
                       const char* groupTable, const char* journal, const char* form)
 {
@@ -71,9 +71,8 @@ void TfGLOBAL_OPTIONS::buildGeneralFolders(QWidget* general)
 {
     journalFolderRow(general, m_db, "INV_BILL_IN_GRP", "Folder of the incoming bills", "JOR_BILL_IN_GRP", "JOR_BILL_IN",
                      "fJOR_BILL_IN");
-    // The write-offs journal has no table in this database yet: the folder is kept as stored.
-    journalFolderRow(general, m_db, "INV_WRITE_OFF_GRP", "Folder of the write-offs", "", "JOR_WRITE_OFF",
-                     "fJOR_WRITE_OFF");
+    journalFolderRow(general, m_db, "INV_WRITE_OFF_GRP", "Folder of the write-offs", "JOR_WRITE_OFF_GRP",
+                     "JOR_WRITE_OFF", "fJOR_WRITE_OFF");
     auto* pay = fieldRow<TUComboBoxEx>(general, "TL_DEF_PAY_TYPE", "Pay type of the online payments");
     pay->AddValue(QStringLiteral("card"), 1LL);
     pay->AddValue(QStringLiteral("bank"), 2LL);

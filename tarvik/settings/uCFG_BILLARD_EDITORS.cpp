@@ -1,5 +1,6 @@
 #include "tarvik/settings/uCFG_BILLARD_EDITORS.h"
 
+#include "common/types/variant_values.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/value_combo.h"
@@ -33,11 +34,6 @@ void fill(TUDBComboBoxEx* c, const char* sql)
     SqlSelectRows(QString::fromLatin1(sql), {}, rows);
     for (const TParams& r : rows)
         c->AddValue(r.value(1).toString(), QVariant::fromValue<qlonglong>(r.value(0).toLongLong()));
-}
-
-bool isSet(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
 }
 
 } // namespace

@@ -103,12 +103,17 @@ TEST_F(FitnessSale, TheReceptionistSellsTheMemberAMonthPackByCardAndHerCardShows
         QTimer::singleShot(0, sale->btOk, &QPushButton::click);
         return true;
     });
+    // The card is modal again as soon as the sale's dialog closes, and reopens its lists once
+    // that dialog's run has returned: the step waits until its packs show the new one.
     script.then([&] {
         if (QApplication::activeModalWidget() != card)
             return false;
         dataset::Query* q = card->frFT_CLIENT_PACK->qr();
-        for (q->first(); !q->eof(); q->next())
-            shownOnCard = shownOnCard || q->value(QStringLiteral("ID")).toLongLong() == pack;
+        if (q->isActive())
+            for (q->first(); !q->eof(); q->next())
+                shownOnCard = shownOnCard || q->value(QStringLiteral("ID")).toLongLong() == pack;
+        if (!shownOnCard)
+            return false;
         card->reject();
         return true;
     });

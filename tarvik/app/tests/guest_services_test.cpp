@@ -2,6 +2,7 @@
 // the reservation line editor, and the completion certificates made from hotel cheques, in
 // the editor and in the hotel cheques journal, and paid in the certificates journal.
 #include "tarvik/app/tests/program_fixture.h"
+#include "tarvik/app/tests/reservation_journal_steps.h"
 #include "tarvik/catalogues/money_editors.h"
 #include "tarvik/controls/UDBGrid.h"
 #include "tarvik/core/main_sql.h"
@@ -37,7 +38,10 @@ inline void PrintTo(const QString& s, std::ostream* os)
 }
 
 using namespace tarvik;
+using tarvik::test::EditReservationLine;
+using tarvik::test::InEditor;
 using tarvik::test::ModalScript;
+using tarvik::test::OpenReservation;
 using tarvik::test::ProgramFixture;
 using tarvik::test::shot;
 using tarvik::test::UiScript;
@@ -97,42 +101,16 @@ protected:
             .value(0)
             .toString();
     }
-    static QVariant inEditor(Editor* ed, const QString& statement, const QVariantList& params = {})
-    {
-        return SqlExecValue(statement, params, ed->WorkTransaction());
-    }
+    // The line's editor on its services page; the journal is closed afterwards.
     static void editLine(TfMain* m, qlonglong line, const std::function<void(Editor*)>& step)
     {
-        m->resize(1366, 768);
-        QAction* a = m->action(QStringLiteral("acJOR_HT_RESERVATION"));
-        ASSERT_TRUE(a && a->isVisible());
-        a->trigger();
-        QTest::qWait(30);
-        auto* j = m->findChild<TfJOR_HT_RESERVATION*>();
-        ASSERT_TRUE(j);
-        SetFilterDateValue(j->dtFROM_DATE_TIME, QDate::currentDate().addDays(-30));
-        SetFilterDateValue(j->dtTO_DATE_TIME, QDate::currentDate());
-        QTest::qWait(20);
-        ASSERT_TRUE(j->frTree->SelectNode(0));
-        QTest::qWait(20);
-        j->frMaster->qr()->fetchAll();
-        ASSERT_TRUE(j->frMaster->qr()->locate(QStringLiteral("ID"), {id(9641)}));
-        QTest::qWait(20);
-        ASSERT_TRUE(j->frDetail->qr()->locate(QStringLiteral("ID"), {id(line)}));
-        ModalScript modal;
-        modal.then([step](QWidget* w) {
-            auto* ed = qobject_cast<Editor*>(w);
-            ASSERT_TRUE(ed);
-            QTest::qWait(20);
+        EditReservationLine(m, 9641, line, [step](Editor* ed) {
             ed->pcReserv->setCurrentWidget(ed->tsServices);
             QTest::qWait(20);
             step(ed);
-            if (ed->isVisible())
-                ed->reject();
         });
-        j->frDetail->ExecuteGridAction(eacEdit);
-        EXPECT_TRUE(modal.done());
-        j->close();
+        if (auto* j = m->findChild<TfJOR_HT_RESERVATION*>())
+            j->close();
         QTest::qWait(20);
     }
 };
@@ -155,15 +133,15 @@ TEST_F(GuestServicesPage, AChequeOutsideTheStayIsRefusedAndOneWithinItIsBilledTo
             QTest::mouseClick(ed->guestServices->bbtNew, Qt::LeftButton);
             EXPECT_TRUE(modal.done());
             pastCheques =
-                inEditor(ed, QStringLiteral("select count(*) from JOR_CHECKS where JOR_HT_RESERV_DT_ID = 9641"));
+                InEditor(ed, QStringLiteral("select count(*) from JOR_CHECKS where JOR_HT_RESERV_DT_ID = 9641"));
         });
         editLine(m, 9642, [&](Editor* ed) {
             QTest::mouseClick(ed->guestServices->bbtNew, Qt::LeftButton);
             QTest::qWait(20);
             listed = ed->frJOR_CHECKS->RecordCount();
             const QVariant cheque = ed->frJOR_CHECKS->qr()->value(QStringLiteral("ID"));
-            line = inEditor(ed, QStringLiteral("select JOR_HT_RESERV_DT_ID from JOR_CHECKS where ID = :ID"), {cheque});
-            client = inEditor(ed, QStringLiteral("select CLIENT_ID from JOR_CHECKS where ID = :ID"), {cheque});
+            line = InEditor(ed, QStringLiteral("select JOR_HT_RESERV_DT_ID from JOR_CHECKS where ID = :ID"), {cheque});
+            client = InEditor(ed, QStringLiteral("select CLIENT_ID from JOR_CHECKS where ID = :ID"), {cheque});
             seenOutside =
                 SqlExecValue(QStringLiteral("select count(*) from JOR_CHECKS where JOR_HT_RESERV_DT_ID = 9642"));
             shot(ed, QStringLiteral("guest_services_page.png"));
@@ -539,9 +517,9 @@ TEST_F(GuestServicesPage, TheChequeGoesToThePickedEmployeeAndCancelledChoicesCha
             };
             const QString owner = QStringLiteral("select EMPLOYEE_ID from JOR_CHECKS where ID = 9641");
             pick(false);
-            afterCancel = inEditor(ed, owner);
+            afterCancel = InEditor(ed, owner);
             pick(true);
-            afterPick = inEditor(ed, owner);
+            afterPick = InEditor(ed, owner);
             ed->pcReserv->setCurrentWidget(ed->tsChecks);
             QTest::qWait(20);
             ASSERT_TRUE(ed->frJOR_HT_CHECKS->qr()->locate(QStringLiteral("ID"), {id(9641)}));
@@ -552,7 +530,7 @@ TEST_F(GuestServicesPage, TheChequeGoesToThePickedEmployeeAndCancelledChoicesCha
             });
             ed->certificates->acAddComplCert->trigger();
             EXPECT_TRUE(modal.done());
-            certificates = inEditor(ed, QStringLiteral("select count(*) from JOR_COMPL_CERT where HT_CHECK_ID = 9641"));
+            certificates = InEditor(ed, QStringLiteral("select count(*) from JOR_COMPL_CERT where HT_CHECK_ID = 9641"));
         });
     });
     EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
@@ -578,19 +556,8 @@ TEST_F(GuestServicesPage, TheDemosStayingGuestDinesOnTheRoomsBillAndTheHotelCheq
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
         auto open = [&](const std::function<void(Editor*)>& step) {
-            m->resize(1366, 768);
-            m->action(QStringLiteral("acJOR_HT_RESERVATION"))->trigger();
-            QTest::qWait(30);
-            auto* j = m->findChild<TfJOR_HT_RESERVATION*>();
+            auto* j = OpenReservation(m, 8460);
             ASSERT_TRUE(j);
-            SetFilterDateValue(j->dtFROM_DATE_TIME, QDate::currentDate().addDays(-30));
-            SetFilterDateValue(j->dtTO_DATE_TIME, QDate::currentDate());
-            QTest::qWait(20);
-            ASSERT_TRUE(j->frTree->SelectNode(0));
-            QTest::qWait(20);
-            j->frMaster->qr()->fetchAll();
-            ASSERT_TRUE(j->frMaster->qr()->locate(QStringLiteral("ID"), {id(8460)}));
-            QTest::qWait(20);
             ASSERT_TRUE(j->frDetail->qr()->locate(QStringLiteral("ID"), {id(8460)}));
             ModalScript modal;
             modal.then([step](QWidget* w) {

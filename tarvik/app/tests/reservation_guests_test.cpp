@@ -2,6 +2,7 @@
 // the reservation journal: picked from the client catalogue up to the persons of the line,
 // and taken off unless they are the line's client or pay one of its cheques.
 #include "tarvik/app/tests/program_fixture.h"
+#include "tarvik/app/tests/reservation_journal_steps.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/hotel/client_history.h"
@@ -19,6 +20,8 @@ inline void PrintTo(const QString& s, std::ostream* os)
 }
 
 using namespace tarvik;
+using tarvik::test::EditReservationLine;
+using tarvik::test::InEditor;
 using tarvik::test::ModalScript;
 using tarvik::test::ProgramFixture;
 using tarvik::test::UiScript;
@@ -67,40 +70,6 @@ protected:
             .value(0)
             .toString();
     }
-    static QVariant inEditor(Editor* ed, const QString& statement, const QVariantList& params = {})
-    {
-        return SqlExecValue(statement, params, ed->WorkTransaction());
-    }
-    static void editLine(TfMain* m, qlonglong head, qlonglong lineId, const std::function<void(Editor*)>& step)
-    {
-        m->resize(1366, 768);
-        QAction* a = m->action(QStringLiteral("acJOR_HT_RESERVATION"));
-        ASSERT_TRUE(a && a->isVisible());
-        a->trigger();
-        QTest::qWait(30);
-        auto* j = m->findChild<TfJOR_HT_RESERVATION*>();
-        ASSERT_TRUE(j);
-        SetFilterDateValue(j->dtFROM_DATE_TIME, QDate::currentDate().addDays(-30));
-        SetFilterDateValue(j->dtTO_DATE_TIME, QDate::currentDate());
-        QTest::qWait(20);
-        ASSERT_TRUE(j->frTree->SelectNode(0));
-        QTest::qWait(20);
-        j->frMaster->qr()->fetchAll();
-        ASSERT_TRUE(j->frMaster->qr()->locate(QStringLiteral("ID"), {id(head)}));
-        QTest::qWait(20);
-        ASSERT_TRUE(j->frDetail->qr()->locate(QStringLiteral("ID"), {id(lineId)}));
-        ModalScript modal;
-        modal.then([step](QWidget* w) {
-            auto* ed = qobject_cast<Editor*>(w);
-            ASSERT_TRUE(ed);
-            QTest::qWait(20);
-            step(ed);
-            if (ed->isVisible())
-                ed->reject();
-        });
-        j->frDetail->ExecuteGridAction(eacEdit);
-        EXPECT_TRUE(modal.done());
-    }
     static bool locateGuest(Editor* ed, qlonglong client)
     {
         ed->dbgGuests->qr()->fetchAll();
@@ -131,7 +100,7 @@ TEST_F(ReservationGuests, GuestsArePickedUpToThePersonsAndOnlyAGuestWhoPaysNothi
     } seen;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
-        editLine(m, 9195, 9195, [&](Editor* ed) {
+        EditReservationLine(m, 9195, 9195, [&](Editor* ed) {
             ed->pcReserv->setCurrentWidget(ed->tsGuest);
             QTest::qWait(20);
             seen.addAtFirst = ed->dbgGuests->acAdd->isEnabled();
@@ -149,8 +118,8 @@ TEST_F(ReservationGuests, GuestsArePickedUpToThePersonsAndOnlyAGuestWhoPaysNothi
             ed->dbgGuests->acAdd->trigger();
             EXPECT_TRUE(modal.done());
             seen.afterAdd =
-                inEditor(ed, QStringLiteral("select count(*) from JOR_HT_RESERV_GUEST where RESERV_ID = 9195")).toInt();
-            seen.added = inEditor(ed, QStringLiteral("select CLIENT_ID from JOR_HT_RESERV_GUEST where RESERV_ID = 9195 "
+                InEditor(ed, QStringLiteral("select count(*) from JOR_HT_RESERV_GUEST where RESERV_ID = 9195")).toInt();
+            seen.added = InEditor(ed, QStringLiteral("select CLIENT_ID from JOR_HT_RESERV_GUEST where RESERV_ID = 9195 "
                                                      "and CLIENT_ID in (9197, 9198)"));
             seen.addWhenFull = ed->dbgGuests->acAdd->isEnabled();
             EXPECT_TRUE(locateGuest(ed, 9195));
@@ -164,7 +133,7 @@ TEST_F(ReservationGuests, GuestsArePickedUpToThePersonsAndOnlyAGuestWhoPaysNothi
             ed->dbgGuests->acDel->trigger();
             EXPECT_TRUE(confirm.done());
             seen.afterDelete =
-                inEditor(ed, QStringLiteral("select count(*) from JOR_HT_RESERV_GUEST where RESERV_ID = 9195")).toInt();
+                InEditor(ed, QStringLiteral("select count(*) from JOR_HT_RESERV_GUEST where RESERV_ID = 9195")).toInt();
             seen.addAfterDelete = ed->dbgGuests->acAdd->isEnabled();
         });
     });
@@ -215,7 +184,7 @@ TEST_F(ReservationGuests, TheClientsHistoryListsHisStaysAndACardPutsItsHolderOnT
     QVariant byCard;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
-        editLine(m, 9196, 9196, [&](Editor* ed) {
+        EditReservationLine(m, 9196, 9196, [&](Editor* ed) {
             ed->pcGeneral->setCurrentWidget(ed->tsAdditional);
             QTest::qWait(20);
             ed->dbgPhotoMat->qr()->fetchAll();

@@ -4,6 +4,7 @@
 // the settlement type, the persons and the accommodations with their checks on OK; the
 // money state to the kopeck; and the demo's staying guest whose nights change.
 #include "tarvik/app/tests/program_fixture.h"
+#include "tarvik/app/tests/reservation_journal_steps.h"
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/controls/value_combo.h"
@@ -31,8 +32,11 @@ inline void PrintTo(const QString& s, std::ostream* os)
 }
 
 using namespace tarvik;
+using tarvik::test::EditReservationLine;
+using tarvik::test::InEditor;
 using tarvik::test::ModalScript;
 using tarvik::test::onModalAbove;
+using tarvik::test::OpenReservation;
 using tarvik::test::ProgramFixture;
 using tarvik::test::shot;
 using tarvik::test::UiScript;
@@ -100,36 +104,6 @@ protected:
     }
     // Opens the journal, the reservation and its line in the editor, and runs the step
     // in it; the step closes the editor.
-    static void editLine(TfMain* m, qlonglong head, qlonglong line, const std::function<void(Editor*)>& step)
-    {
-        m->resize(1366, 768);
-        QAction* a = m->action(QStringLiteral("acJOR_HT_RESERVATION"));
-        ASSERT_TRUE(a && a->isVisible());
-        a->trigger();
-        QTest::qWait(30);
-        auto* j = m->findChild<TfJOR_HT_RESERVATION*>();
-        ASSERT_TRUE(j);
-        SetFilterDateValue(j->dtFROM_DATE_TIME, QDate::currentDate().addDays(-30));
-        SetFilterDateValue(j->dtTO_DATE_TIME, QDate::currentDate());
-        QTest::qWait(20);
-        ASSERT_TRUE(j->frTree->SelectNode(0));
-        QTest::qWait(20);
-        j->frMaster->qr()->fetchAll();
-        ASSERT_TRUE(j->frMaster->qr()->locate(QStringLiteral("ID"), {id(head)}));
-        QTest::qWait(20);
-        ASSERT_TRUE(j->frDetail->qr()->locate(QStringLiteral("ID"), {id(line)}));
-        ModalScript modal;
-        modal.then([step](QWidget* w) {
-            auto* ed = qobject_cast<Editor*>(w);
-            ASSERT_TRUE(ed);
-            QTest::qWait(20);
-            step(ed);
-            if (ed->isVisible())
-                ed->reject();
-        });
-        j->frDetail->ExecuteGridAction(eacEdit);
-        EXPECT_TRUE(modal.done());
-    }
     static void choose(TUComboBoxEx* combo, const QVariant& value)
     {
         for (int i = 0; i < combo->valueCount(); ++i)
@@ -162,7 +136,7 @@ TEST_F(ReservationLineEditor, ALineWithoutClientShowsTheDefaultClientAndOnlyAGro
     } seen;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
-        editLine(m, 9350, 9350, [&](Editor* ed) {
+        EditReservationLine(m, 9350, 9350, [&](Editor* ed) {
             seen.title = ed->windowTitle();
             seen.surname = ed->edSURNAME->text();
             seen.client = ed->DataSource()->value(QStringLiteral("CLIENT_ID"));
@@ -171,7 +145,7 @@ TEST_F(ReservationLineEditor, ALineWithoutClientShowsTheDefaultClientAndOnlyAGro
             ed->pcReserv->setCurrentWidget(ed->tsAccom);
             shot(ed, QStringLiteral("hotel_reservation_line_accom.png"));
         });
-        editLine(m, 9352, 9352, [&](Editor* ed) {
+        EditReservationLine(m, 9352, 9352, [&](Editor* ed) {
             seen.groupsShownGroup = ed->pcReserv->isTabVisible(ed->pcReserv->indexOf(ed->tsGroups));
             seen.groupView = ed->IsGroupView();
             seen.groupLines = ed->frGroupClients->RecordCount();
@@ -202,7 +176,7 @@ TEST_F(ReservationLineEditor, ALineInOusterLeavesAUserWhoIsNoAdministratorOnlyTh
         } seen;
         UiScript script;
         atBackOffice(script, [&](TfMain* m) {
-            editLine(m, 9354, 9354, [&](Editor* ed) {
+            EditReservationLine(m, 9354, 9354, [&](Editor* ed) {
                 seen.searchOn = ed->btSearch->isEnabled();
                 seen.namesOn = ed->edSURNAME->isEnabled();
                 seen.accomOn = ed->frAccom->isEnabled();
@@ -237,13 +211,13 @@ TEST_F(ReservationLineEditor, TypedNamesAreSearchedBoundAndANewClientOutlivesThe
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
         // A part of the surname with its quote finds the one client who has it.
-        editLine(m, 9355, 9355, [&](Editor* ed) {
+        EditReservationLine(m, 9355, 9355, [&](Editor* ed) {
             typeInto(ed->edSURNAME, QStringLiteral("д'ар"));
             ed->btSearch->click();
             seen.found = ed->DataSource()->value(QStringLiteral("CLIENT_ID"));
         });
         // A surname nobody has: a new client, made at once.
-        editLine(m, 9355, 9355, [&](Editor* ed) {
+        EditReservationLine(m, 9355, 9355, [&](Editor* ed) {
             typeInto(ed->edSURNAME, QStringLiteral("О'Ніл"));
             ModalScript modal;
             modal.then(answer(seen.asked, "Yes"));
@@ -253,7 +227,7 @@ TEST_F(ReservationLineEditor, TypedNamesAreSearchedBoundAndANewClientOutlivesThe
         });
         // Names typed and wiped: the picker finds nothing chosen, and the new client is named
         // after the default client.
-        editLine(m, 9355, 9355, [&](Editor* ed) {
+        EditReservationLine(m, 9355, 9355, [&](Editor* ed) {
             typeInto(ed->edSURNAME, QStringLiteral("x"));
             typeInto(ed->edSURNAME, QString());
             typeInto(ed->edNAME, QString());
@@ -291,7 +265,7 @@ TEST_F(ReservationLineEditor, TheClientOfALineWithChequesOrOfAnArrivedGuestStays
     } seen;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
-        editLine(m, 9357, 9357, [&](Editor* ed) {
+        EditReservationLine(m, 9357, 9357, [&](Editor* ed) {
             ModalScript modal;
             modal.then(answer(seen.errors, "OK"));
             ed->btCarSearch->click();
@@ -302,7 +276,7 @@ TEST_F(ReservationLineEditor, TheClientOfALineWithChequesOrOfAnArrivedGuestStays
             EXPECT_TRUE(clear.done());
             seen.afterCheques = ed->DataSource()->value(QStringLiteral("CLIENT_ID"));
         });
-        editLine(m, 9357, 9358, [&](Editor* ed) {
+        EditReservationLine(m, 9357, 9358, [&](Editor* ed) {
             typeInto(ed->edSURNAME, QStringLiteral("Шевчук"));
             ModalScript modal;
             // The client found, chosen in the catalogue.
@@ -342,7 +316,7 @@ TEST_F(ReservationLineEditor, AnAgentIsWrittenIntoTheOpenHotelChequesOnlyAndThei
     sql(QStringLiteral("grant insert on T_APPLY_SALES_LOG to procedure APPLY_SALES_TO_HT_CHEQUE"));
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
-        editLine(m, 9360, 9360, [&](Editor* ed) {
+        EditReservationLine(m, 9360, 9360, [&](Editor* ed) {
             choose(ed->edAgentType, 0);
             onModalAbove(ed, [](QWidget* w) {
                 auto* picker = qobject_cast<TfDicEx*>(w);
@@ -389,7 +363,7 @@ TEST_F(ReservationLineEditor, SettlingOnAPlaceAsksBeforeTheGuestsGoAndARoomWitho
     } seen;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
-        editLine(m, 9363, 9363, [&](Editor* ed) {
+        EditReservationLine(m, 9363, 9363, [&](Editor* ed) {
             {
                 ModalScript modal;
                 modal.then(answer(asked, "No"));
@@ -409,7 +383,7 @@ TEST_F(ReservationLineEditor, SettlingOnAPlaceAsksBeforeTheGuestsGoAndARoomWitho
         sql(QStringLiteral("delete from DIC_TARIFF_PLAN_DT1 where TYPE_SETL_ID = 1 and TYPE_PLACE_ID = 0"));
         sql(QStringLiteral("update JOR_HT_RESERVATION_DT set TYPE_SETL_ID = 0 where ID = 9363"));
         sql(QStringLiteral("update JOR_HT_ACCOM set TYPE_ID = 0 where HD_ID = 9363"));
-        editLine(m, 9363, 9363, [&](Editor* ed) {
+        EditReservationLine(m, 9363, 9363, [&](Editor* ed) {
             ModalScript modal;
             modal.then(answer(errors, "OK"));
             choose(ed->cbTYPE_SETL_ID, 1);
@@ -448,7 +422,7 @@ TEST_F(ReservationLineEditor, OkIsRefusedWhileTheStayDoesNotComputeOrHasMoreGues
     } seen;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
-        editLine(m, 9366, 9366, [&](Editor* ed) {
+        EditReservationLine(m, 9366, 9366, [&](Editor* ed) {
             // One adult for two guests.
             {
                 ModalScript modal;
@@ -537,7 +511,7 @@ TEST_F(ReservationLineEditor, TheMoneyOfAStayWithASaleAndAPartPaymentShowsToTheK
     QMap<QString, QString> shown;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
-        editLine(m, 9368, 9368, [&](Editor* ed) {
+        EditReservationLine(m, 9368, 9368, [&](Editor* ed) {
             choose(ed->cbSaleID_NTR, id(9368));
             for (QLabel* l : {ed->lBaseSum_NTR, ed->lSale_NTR, ed->lSum_NTR, ed->lAccomTT_NTR, ed->lSumAll_NTR,
                               ed->lPayedSum_NTR, ed->lNotPayedSum_NTR})
@@ -572,7 +546,7 @@ TEST_F(ReservationLineEditor, TheDemoGuestsStayGrowsByANightAndHerBalanceFollows
     } seen;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
-        editLine(m, 8460, 8460, [&](Editor* ed) {
+        EditReservationLine(m, 8460, 8460, [&](Editor* ed) {
             seen.before = ed->lSum_NTR->text();
             ed->pcReserv->setCurrentWidget(ed->tsAccom);
             ModalScript modal;
@@ -616,7 +590,7 @@ TEST_F(ReservationLineEditor, TheAgesOfThreeExtraChildrenStartFromTheStoredOneAn
     } seen;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
-        editLine(m, 9370, 9370, [&](Editor* ed) {
+        EditReservationLine(m, 9370, 9370, [&](Editor* ed) {
             ed->btEditAddKidAges_NTR->click();
             seen.shown = ed->pnKidAges->isVisible();
             for (QSpinBox* e : ed->kidAgeEdits)
@@ -651,7 +625,7 @@ TEST_F(ReservationLineEditor, TheSumSetByHandIsWrittenOnlyWhenItChangesAndTheSal
     } seen;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
-        editLine(m, 9371, 9371, [&](Editor* ed) {
+        EditReservationLine(m, 9371, 9371, [&](Editor* ed) {
             {
                 ModalScript modal;
                 modal.then([&seen](QWidget* w) {
@@ -703,19 +677,8 @@ TEST_F(ReservationLineEditor, ANewStayGetsItsRoomItsPriceTypeAndItsSumInOneEdit)
     } seen;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
-        m->resize(1366, 768);
-        m->action(QStringLiteral("acJOR_HT_RESERVATION"))->trigger();
-        QTest::qWait(30);
-        auto* j = m->findChild<TfJOR_HT_RESERVATION*>();
+        auto* j = OpenReservation(m, 9372);
         ASSERT_TRUE(j);
-        SetFilterDateValue(j->dtFROM_DATE_TIME, QDate::currentDate().addDays(-30));
-        SetFilterDateValue(j->dtTO_DATE_TIME, QDate::currentDate());
-        QTest::qWait(20);
-        ASSERT_TRUE(j->frTree->SelectNode(0));
-        QTest::qWait(20);
-        j->frMaster->qr()->fetchAll();
-        ASSERT_TRUE(j->frMaster->qr()->locate(QStringLiteral("ID"), {id(9372)}));
-        QTest::qWait(20);
         ModalScript modal;
         modal.then([&seen](QWidget* w) {
             auto* ed = qobject_cast<Editor*>(w);
@@ -767,7 +730,7 @@ TEST_F(ReservationLineEditor, ThePayersCreditTheLanguagesAPlacesPersonsAndTheDef
     } seen;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
-        editLine(m, 9373, 9373, [&](Editor* ed) {
+        EditReservationLine(m, 9373, 9373, [&](Editor* ed) {
             seen.payerHiddenAtFirst = !ed->lPayerSaldo_NTR->isVisible() && !ed->lPayerSaldoCaption->isVisible();
             seen.clientSaldo = ed->lSaldo_NTR->text();
             seen.clientRed = ed->lSaldo_NTR->property("shadowRed").toBool();
@@ -798,7 +761,7 @@ TEST_F(ReservationLineEditor, ThePayersCreditTheLanguagesAPlacesPersonsAndTheDef
             shot(ed, QStringLiteral("hotel_reservation_line_additional.png"));
             pressOk(ed);
         });
-        editLine(m, 9374, 9374, [&](Editor* ed) {
+        EditReservationLine(m, 9374, 9374, [&](Editor* ed) {
             ed->pcGeneral->setCurrentWidget(ed->tsAdditional);
             ModalScript modal;
             modal.then(answer(seen.refused, "OK"));

@@ -3,6 +3,7 @@
 // check-out and its refusals, the cancel and un-cancel saved at once, and the whole group
 // moved by one click.
 #include "tarvik/app/tests/program_fixture.h"
+#include "tarvik/app/tests/reservation_journal_steps.h"
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/forms/uGeoGrid.h"
@@ -37,6 +38,8 @@ inline void PrintTo(const QString& s, std::ostream* os)
 }
 
 using namespace tarvik;
+using tarvik::test::EditReservationLine;
+using tarvik::test::InEditor;
 using tarvik::test::ModalScript;
 using tarvik::test::ProgramFixture;
 using tarvik::test::shot;
@@ -156,40 +159,6 @@ protected:
             .toString();
     }
     // What the editor's own transaction holds.
-    static QVariant inEditor(Editor* ed, const QString& statement, const QVariantList& params = {})
-    {
-        return SqlExecValue(statement, params, ed->WorkTransaction());
-    }
-    static void editLine(TfMain* m, qlonglong head, qlonglong line, const std::function<void(Editor*)>& step)
-    {
-        m->resize(1366, 768);
-        QAction* a = m->action(QStringLiteral("acJOR_HT_RESERVATION"));
-        ASSERT_TRUE(a && a->isVisible());
-        a->trigger();
-        QTest::qWait(30);
-        auto* j = m->findChild<TfJOR_HT_RESERVATION*>();
-        ASSERT_TRUE(j);
-        SetFilterDateValue(j->dtFROM_DATE_TIME, QDate::currentDate().addDays(-30));
-        SetFilterDateValue(j->dtTO_DATE_TIME, QDate::currentDate());
-        QTest::qWait(20);
-        ASSERT_TRUE(j->frTree->SelectNode(0));
-        QTest::qWait(20);
-        j->frMaster->qr()->fetchAll();
-        ASSERT_TRUE(j->frMaster->qr()->locate(QStringLiteral("ID"), {id(head)}));
-        QTest::qWait(20);
-        ASSERT_TRUE(j->frDetail->qr()->locate(QStringLiteral("ID"), {id(line)}));
-        ModalScript modal;
-        modal.then([step](QWidget* w) {
-            auto* ed = qobject_cast<Editor*>(w);
-            ASSERT_TRUE(ed);
-            QTest::qWait(20);
-            step(ed);
-            if (ed->isVisible())
-                ed->reject();
-        });
-        j->frDetail->ExecuteGridAction(eacEdit);
-        EXPECT_TRUE(modal.done());
-    }
     static void click(QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
 };
 
@@ -251,14 +220,14 @@ TEST_F(ReservationStatus, TheRadioOnScreenFollowsTheUserAndTheLinesClient)
     for (const char* user : {"admin", "cashier"}) {
         UiScript script;
         atBackOffice(script, [&](TfMain* m) {
-            editLine(m, 9850, 9850, [&](Editor* ed) {
+            EditReservationLine(m, 9850, 9850, [&](Editor* ed) {
                 (QByteArray(user) == "admin" ? adminReserved : cashierReserved) = itemsOf(ed);
                 if (QByteArray(user) == "admin")
                     shot(ed, QStringLiteral("hotel_reservation_status.png"));
             });
             if (QByteArray(user) != "admin")
                 return;
-            editLine(m, 9851, 9851, [&](Editor* ed) {
+            EditReservationLine(m, 9851, 9851, [&](Editor* ed) {
                 adminDefault = itemsOf(ed);
                 ModalScript modal;
                 modal.then(answer(texts, "OK"));
@@ -287,21 +256,21 @@ TEST_F(ReservationStatus, CancelAndUncancelAreSavedAtOnceAndEachLogged)
     QVariantList afterCancel, afterUncancel;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
-        editLine(m, 9852, 9852, [&](Editor* ed) {
+        EditReservationLine(m, 9852, 9852, [&](Editor* ed) {
             ModalScript modal;
             modal.then(answer(texts, "Yes"));
             click(ed->rbStatusItems[rsCanceled]);
             EXPECT_TRUE(modal.done());
             const QString status = QStringLiteral("select STATUS from JOR_HT_RESERVATION_DT where ID = 9852");
             const QString log = QStringLiteral("select count(*) from JOR_HT_RESERVATION_LOG where RESERV_DT_ID = 9852");
-            afterCancel = {inEditor(ed, status), inEditor(ed, log), ed->status()};
+            afterCancel = {InEditor(ed, status), InEditor(ed, log), ed->status()};
             ModalScript again;
             again.then(answer(texts, "Yes"));
             click(ed->rbStatusItems[rsReservation]);
             EXPECT_TRUE(again.done());
             afterUncancel = {
-                inEditor(ed, status), inEditor(ed, log), ed->status(),
-                inEditor(ed, QStringLiteral("select list(OPERATION) from (select OPERATION from "
+                InEditor(ed, status), InEditor(ed, log), ed->status(),
+                InEditor(ed, QStringLiteral("select list(OPERATION) from (select OPERATION from "
                                             "JOR_HT_RESERVATION_LOG where RESERV_DT_ID = 9852 order by ID)"))};
         });
     });
@@ -329,7 +298,7 @@ TEST_F(ReservationStatus, AnEarlyCheckInMovesTheStayAndCancelChangesNothing)
     QVariantList done, untouched;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
-        editLine(m, 9853, 9853, [&](Editor* ed) {
+        EditReservationLine(m, 9853, 9853, [&](Editor* ed) {
             ModalScript modal;
             modal.then(answer(cancelled, "Yes"));
             modal.then(enterDate(cancelled, QDateTime()));
@@ -337,9 +306,9 @@ TEST_F(ReservationStatus, AnEarlyCheckInMovesTheStayAndCancelChangesNothing)
             EXPECT_TRUE(modal.done());
             untouched = {
                 ed->status(), ed->DataSource()->value(QStringLiteral("FACT_START")).isNull(),
-                inEditor(ed, QStringLiteral("select DATE_START from JOR_HT_ACCOM where HD_ID = 9853")).toDateTime()};
+                InEditor(ed, QStringLiteral("select DATE_START from JOR_HT_ACCOM where HD_ID = 9853")).toDateTime()};
         });
-        editLine(m, 9853, 9853, [&](Editor* ed) {
+        EditReservationLine(m, 9853, 9853, [&](Editor* ed) {
             ModalScript modal;
             modal.then(answer(texts, "Yes"));
             modal.then(enterDate(texts, early));
@@ -347,8 +316,8 @@ TEST_F(ReservationStatus, AnEarlyCheckInMovesTheStayAndCancelChangesNothing)
             click(ed->rbStatusItems[rsAccommodation]);
             EXPECT_TRUE(modal.done());
             done = {ed->status(), ed->DataSource()->value(QStringLiteral("FACT_START")).toDateTime(),
-                    inEditor(ed, QStringLiteral("select DATE_START from JOR_HT_ACCOM where HD_ID = 9853")).toDateTime(),
-                    inEditor(ed, QStringLiteral("select CNT from JOR_CLIENT_AVALIB_SERV where CLIENT_ID = 9851 and "
+                    InEditor(ed, QStringLiteral("select DATE_START from JOR_HT_ACCOM where HD_ID = 9853")).toDateTime(),
+                    InEditor(ed, QStringLiteral("select CNT from JOR_CLIENT_AVALIB_SERV where CLIENT_ID = 9851 and "
                                                 "GOODS_ID = 9850"))
                         .toInt()};
             QTest::mouseClick(ed->btOk, Qt::LeftButton);
@@ -404,14 +373,14 @@ TEST_F(ReservationStatus, ACheckOutIsRefusedUntilTheStayIsSettled)
         UiScript script;
         atBackOffice(script, [&](TfMain* m) {
             for (qlonglong l : {9854, 9855, 9856})
-                editLine(m, l, l, [&](Editor* ed) {
+                EditReservationLine(m, l, l, [&](Editor* ed) {
                     ModalScript modal;
                     modal.then(answer(cashier, "OK"));
                     click(ed->rbStatusItems[rsOuster]);
                     EXPECT_TRUE(modal.done());
                     cashierStatus << ed->status();
                 });
-            editLine(m, 9857, 9857, [&](Editor* ed) {
+            EditReservationLine(m, 9857, 9857, [&](Editor* ed) {
                 ModalScript modal;
                 modal.then(answer(cashier, "Yes"));
                 modal.then(enterDate(cashier, QDateTime(QDate::currentDate().addDays(-1), QTime(11, 0))));
@@ -428,7 +397,7 @@ TEST_F(ReservationStatus, ACheckOutIsRefusedUntilTheStayIsSettled)
         UiScript script;
         atBackOffice(script, [&](TfMain* m) {
             // The administrator may check out with services unbilled: the question comes.
-            editLine(m, 9854, 9854, [&](Editor* ed) {
+            EditReservationLine(m, 9854, 9854, [&](Editor* ed) {
                 ModalScript modal;
                 modal.then(answer(admin, "No"));
                 click(ed->rbStatusItems[rsOuster]);
@@ -436,7 +405,7 @@ TEST_F(ReservationStatus, ACheckOutIsRefusedUntilTheStayIsSettled)
                 adminStatus << ed->status();
             });
             SetHotelControlHelper(&keys);
-            editLine(m, 9857, 9857, [&](Editor* ed) {
+            EditReservationLine(m, 9857, 9857, [&](Editor* ed) {
                 ModalScript modal;
                 modal.then(answer(admin, "OK"));
                 click(ed->rbStatusItems[rsOuster]);
@@ -478,7 +447,7 @@ TEST_F(ReservationStatus, AGroupMovesTogetherAlongItsRule)
     QString cancelled, checkedIn;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
-        editLine(m, 9858, 9858, [&](Editor* ed) {
+        EditReservationLine(m, 9858, 9858, [&](Editor* ed) {
             ed->pcReserv->setCurrentWidget(ed->tsGroups);
             QTest::qWait(20);
             shot(ed, QStringLiteral("hotel_reservation_group_status.png"));
@@ -486,11 +455,11 @@ TEST_F(ReservationStatus, AGroupMovesTogetherAlongItsRule)
             modal.then(answer(cancelTexts, "Yes"));
             click(ed->rgGroupStatusItems[rsCanceled]);
             EXPECT_TRUE(modal.done());
-            cancelled = inEditor(ed, QStringLiteral("select list(ID || ':' || STATUS) from (select ID, STATUS from "
+            cancelled = InEditor(ed, QStringLiteral("select list(ID || ':' || STATUS) from (select ID, STATUS from "
                                                     "JOR_HT_RESERVATION_DT where HD_ID = 9858 order by ID)"))
                             .toString();
         });
-        editLine(m, 9862, 9862, [&](Editor* ed) {
+        EditReservationLine(m, 9862, 9862, [&](Editor* ed) {
             ed->pcReserv->setCurrentWidget(ed->tsGroups);
             QTest::qWait(20);
             ModalScript modal;
@@ -500,7 +469,7 @@ TEST_F(ReservationStatus, AGroupMovesTogetherAlongItsRule)
             click(ed->rgGroupStatusItems[rsAccommodation]);
             EXPECT_TRUE(modal.done());
             QTest::qWait(50);
-            checkedIn = inEditor(ed, QStringLiteral("select list(ID || ':' || STATUS || ':' || iif(FACT_START is null, "
+            checkedIn = InEditor(ed, QStringLiteral("select list(ID || ':' || STATUS || ':' || iif(FACT_START is null, "
                                                     "'-', 'F')) from (select ID, STATUS, FACT_START from "
                                                     "JOR_HT_RESERVATION_DT where HD_ID = 9862 order by ID)"))
                             .toString();
@@ -549,7 +518,7 @@ TEST_F(ReservationStatus, ANewReservationSendsTheGuestOneFilledSms)
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
         for (qlonglong l : {9865, 9866})
-            editLine(m, l, l, [&](Editor* ed) {
+            EditReservationLine(m, l, l, [&](Editor* ed) {
                 ModalScript modal;
                 modal.then(answer(texts, "Yes"));
                 click(ed->rbStatusItems[rsReservation]);
@@ -599,7 +568,7 @@ TEST_F(ReservationStatus, ALateCheckOutMovesTheStayAndMailsTheGuest)
     QVariantList after;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
-        editLine(m, 9867, 9867, [&](Editor* ed) {
+        EditReservationLine(m, 9867, 9867, [&](Editor* ed) {
             ModalScript modal;
             modal.then(answer(texts, "Yes"));
             modal.then(enterDate(texts, out));
@@ -608,7 +577,7 @@ TEST_F(ReservationStatus, ALateCheckOutMovesTheStayAndMailsTheGuest)
             EXPECT_TRUE(modal.done());
             after = {
                 ed->status(), ed->DataSource()->value(QStringLiteral("FACT_STOP")).toDateTime(),
-                inEditor(ed, QStringLiteral("select DATE_STOP from JOR_HT_ACCOM where HD_ID = 9867")).toDateTime()};
+                InEditor(ed, QStringLiteral("select DATE_STOP from JOR_HT_ACCOM where HD_ID = 9867")).toDateTime()};
             QTest::mouseClick(ed->btOk, Qt::LeftButton);
             EXPECT_TRUE(QTest::qWaitFor([&] { return !smtp.messages().empty(); }, 10000));
         });
@@ -649,7 +618,7 @@ TEST_F(ReservationStatus, AGuestsCardHeldByAnotherClientMovesOnlyAfterTheQuestio
     bool writable = false;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
-        editLine(m, 9868, 9868, [&](Editor* ed) {
+        EditReservationLine(m, 9868, 9868, [&](Editor* ed) {
             ed->pcReserv->setCurrentWidget(ed->tsGuest);
             QTest::qWait(20);
             writable = ed->acWriteUID->isEnabled();
@@ -670,8 +639,8 @@ TEST_F(ReservationStatus, AGuestsCardHeldByAnotherClientMovesOnlyAfterTheQuestio
                 modal.then(answer(texts, button));
                 ed->acWriteUID->trigger();
                 EXPECT_TRUE(modal.done());
-                held << QVariantList{inEditor(ed, QStringLiteral("select UID_TEMP from DIC_CLIENT where ID = 9852")),
-                                     inEditor(ed, QStringLiteral("select UID_TEMP from DIC_CLIENT where ID = 9853")),
+                held << QVariantList{InEditor(ed, QStringLiteral("select UID_TEMP from DIC_CLIENT where ID = 9852")),
+                                     InEditor(ed, QStringLiteral("select UID_TEMP from DIC_CLIENT where ID = 9853")),
                                      ed->dbgGuests->qr()->value(QStringLiteral("STATE_HID"))};
             }
             EXPECT_TRUE(ed->acClearUID->isEnabled());
@@ -702,7 +671,7 @@ TEST_F(ReservationStatus, TheCardsPageWritesTheGuestsRoomCardAndListsIt)
     bool enabledForOuster = true;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
-        editLine(m, 9869, 9869, [&](Editor* ed) {
+        EditReservationLine(m, 9869, 9869, [&](Editor* ed) {
             ed->pcReserv->setCurrentWidget(ed->tsCards);
             QTest::qWait(20);
             SetLockCardEncoderFactory([&encoder] { return std::make_unique<tarvik::test::EncoderEmulator>(encoder); });
@@ -716,7 +685,7 @@ TEST_F(ReservationStatus, TheCardsPageWritesTheGuestsRoomCardAndListsIt)
             EXPECT_TRUE(modal.done());
             listedAfterFailure = ed->frCardLog->RecordCount();
         });
-        editLine(m, 9870, 9870, [&](Editor* ed) {
+        EditReservationLine(m, 9870, 9870, [&](Editor* ed) {
             ed->pcReserv->setCurrentWidget(ed->tsCards);
             QTest::qWait(20);
             enabledForOuster = ed->bbCreateUserCard->isEnabled();

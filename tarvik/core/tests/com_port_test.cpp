@@ -12,12 +12,24 @@ using tarvik::test::SerialDevice;
 
 namespace {
 
-std::vector<std::uint8_t> readAfter(TComPort& port, int ms = 100)
+// The reads of the port until count bytes have come (30 s at the most): one Read each time
+// something is waiting, kept as it returned.
+std::vector<std::vector<std::uint8_t>> readsOf(TComPort& port, std::size_t count)
 {
-    QThread::msleep(ms);
-    std::vector<std::uint8_t> a;
-    port.Read(a);
-    return a;
+    std::vector<std::vector<std::uint8_t>> reads;
+    std::size_t got = 0;
+    for (int waited = 0; got < count && waited < 30000;) {
+        std::vector<std::uint8_t> a;
+        port.Read(a);
+        if (a.empty()) {
+            QThread::msleep(5);
+            waited += 5;
+            continue;
+        }
+        got += a.size() - 1;
+        reads.push_back(std::move(a));
+    }
+    return reads;
 }
 
 } // namespace
@@ -34,11 +46,12 @@ TEST(ComPort, ReadGivesFillerThenBytesAndLeavesAnEmptyArrayAlone)
     EXPECT_TRUE(none.empty());
 
     dev.send(std::string("\x07\x00\xFF", 3));
-    const auto a = readAfter(port);
-    EXPECT_EQ(a, (std::vector<std::uint8_t>{0, 0x07, 0x00, 0xFF}));
+    const auto reads = readsOf(port, 3);
+    ASSERT_EQ(reads.size(), 1u);
+    EXPECT_EQ(reads[0], (std::vector<std::uint8_t>{0, 0x07, 0x00, 0xFF}));
 
     port.Write(QByteArray("\x05\x11", 2));
-    QThread::msleep(100);
+    ASSERT_TRUE(dev.waitReceived(2));
     EXPECT_EQ(dev.received(), std::string("\x05\x11", 2));
 }
 
@@ -52,15 +65,16 @@ TEST(ComPort, MoreThan256WaitingBytesTakeTwoReads)
     for (int i = 0; i < 300; ++i)
         burst.push_back(static_cast<char>(i & 0xFF));
     dev.send(burst);
-    const auto first = readAfter(port, 200);
-    ASSERT_EQ(first.size(), 257u);
-    EXPECT_EQ(first[1], 0);
-    EXPECT_EQ(first[256], 255);
-    const auto second = readAfter(port, 0);
-    ASSERT_EQ(second.size(), 45u);
-    EXPECT_EQ(second[0], 0);
-    EXPECT_EQ(second[1], 0); // byte 256 of the burst: 256 & 0xFF
-    EXPECT_EQ(second[44], 299 & 0xFF);
+    // Each read takes at most 256 bytes behind its filler, so the burst takes two or more.
+    const auto reads = readsOf(port, burst.size());
+    ASSERT_GE(reads.size(), 2u);
+    std::string arrived;
+    for (const auto& r : reads) {
+        ASSERT_LE(r.size(), 257u);
+        EXPECT_EQ(r[0], 0);
+        arrived.append(r.begin() + 1, r.end());
+    }
+    EXPECT_EQ(arrived, burst);
 }
 
 TEST(ComPort, ASecondUserOrAnAbsentDeviceGetsTheConnectText)

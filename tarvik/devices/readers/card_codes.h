@@ -14,8 +14,8 @@ void ApplyCardMask(const QString& code, QString& UID);
 void CheckClientCodeForWS(const QString& code, QVariant& result, QString& UID, std::int64_t workstationId);
 void CheckClientCode(const QString& code, QString& UID);
 
-// The card of the loyalty card service (its client is not yet built here: until a service
-// registers itself, no card is found and no client is made).
+// The card of the loyalty card service, whose client the integrations register; with no
+// service registered no card is found and no client is made.
 struct TCoolCard {
     QString CodeName;
     QString Surname;

@@ -304,6 +304,8 @@ TEST_F(GlobalOptionsPages, TheHiddenSwitchesAndAFolderOfAJournalNotBuiltAreKeptA
     UnregisterTableForm(QStringLiteral("JOR_BILL_IN"));
     run(QStringLiteral("update CFG_GLOBAL_OPTIONS set MINUS_ALLOW = 1, RAW_OUT_PRICE = 1, INV_BILL_IN_GRP = 79, "
                        "INV_WRITE_OFF_GRP = 5"));
+    run(QStringLiteral("update or insert into JOR_WRITE_OFF_GRP (ID, PARENT_ID, NAME) values (5, 0, 'Spoilt goods') "
+                       "matching (ID)"));
     bool picked = false;
     formServices().pickRecords = [&](QWidget*, const QString&, bool, bool) {
         picked = true;
@@ -319,7 +321,7 @@ TEST_F(GlobalOptionsPages, TheHiddenSwitchesAndAFolderOfAJournalNotBuiltAreKeptA
                 EXPECT_TRUE(b->isChecked()) << name;
             }
             // Without their journals' windows the folders cannot be picked; the stored
-            // incoming bills' folder is named.
+            // folders are named.
             for (const char* name : {"INV_BILL_IN_GRP", "INV_WRITE_OFF_GRP"}) {
                 auto* p = g->findChild<TUButtonEdit*>(QString::fromLatin1(name));
                 ASSERT_NE(p, nullptr) << name;
@@ -330,6 +332,8 @@ TEST_F(GlobalOptionsPages, TheHiddenSwitchesAndAFolderOfAJournalNotBuiltAreKeptA
             }
             EXPECT_EQ(g->findChild<TUButtonEdit*>(QStringLiteral("INV_BILL_IN_GRP"))->Text(),
                       QStringLiteral("Supplier bills"));
+            EXPECT_EQ(g->findChild<TUButtonEdit*>(QStringLiteral("INV_WRITE_OFF_GRP"))->Text(),
+                      QStringLiteral("Spoilt goods"));
         },
         true);
     EXPECT_FALSE(picked);

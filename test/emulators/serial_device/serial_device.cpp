@@ -56,6 +56,12 @@ std::string SerialDevice::received() const
     return m_received;
 }
 
+bool SerialDevice::waitReceived(std::size_t count, std::chrono::milliseconds limit) const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_receivedMore.wait_for(lock, limit, [&] { return m_received.size() >= count; });
+}
+
 void SerialDevice::clearReceived()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -89,6 +95,7 @@ void SerialDevice::serve()
             if (m_stop)
                 return;
             m_received.append(buf, static_cast<std::size_t>(n));
+            m_receivedMore.notify_all();
             m_pending.append(buf, static_cast<std::size_t>(n));
             if (m_respond)
                 answer = m_respond(m_pending);

@@ -3,6 +3,9 @@
 // the device's thread reads what the program sends and answers through `respond`, which
 // sees everything received since the last answer. Unsolicited bytes go out with `send`.
 // Everything received is kept for the test.
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -26,6 +29,9 @@ public:
     void setResponder(Responder respond);
     void send(const std::string& bytes);
     std::string received() const;
+    // Waits until at least count bytes have been received (since the last clearReceived);
+    // false when the limit passed first.
+    bool waitReceived(std::size_t count, std::chrono::milliseconds limit = std::chrono::seconds(30)) const;
     void clearReceived();
     // The line settings the program gave the port (read on the device side).
     termios lineSettings() const;
@@ -37,6 +43,7 @@ private:
     int m_wake[2] = {-1, -1};
     std::string m_slavePath;
     mutable std::mutex m_mutex;
+    mutable std::condition_variable m_receivedMore;
     Responder m_respond;
     std::string m_received;
     std::string m_pending;

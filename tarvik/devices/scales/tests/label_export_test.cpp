@@ -209,7 +209,7 @@ TEST_F(LabelExport, Lp15SerialRecordsAfterTheAddressByte)
     map.map(3, dev.devicePath());
     scale(3, 1, 3, QString(), QVariant());
     ExportGoodsToScale({goods(5, 123, QStringLiteral("АБВ"), 12.34), goods(6, QString(), QStringLiteral("x"), 1)}, 3);
-    PauseMs(100);
+    ASSERT_TRUE(dev.waitReceived(85));
     const std::string got = dev.received();
     ASSERT_EQ(got.size(), 85u);
     EXPECT_EQ(got[0], '\x01');

@@ -108,11 +108,11 @@ TEST(ScaleDevices, VtaPriceGoesSixTimesAsDigitValues)
     setScaleTraceHook([&trace](const QString& s) { trace << s; });
     Vta60SetPrice(4, 12.34);
     setScaleTraceHook({});
-    PauseMs(100);
     const std::string one("\x00\x00\x02\x04\x03\x02\x01\x00\x00", 9);
     std::string six;
     for (int i = 0; i < 6; ++i)
         six += one;
+    ASSERT_TRUE(scale.dev.waitReceived(six.size()));
     EXPECT_EQ(scale.dev.received(), six);
     EXPECT_TRUE(trace.contains(QStringLiteral("ScaleComWrite 0 0 2 001234")));
     EXPECT_EQ(trace.first(), QStringLiteral("ScaleOpenPort 4"));
@@ -134,7 +134,7 @@ TEST(ScaleDevices, JadeverWeighsAndShowsPricesOnTheSharedPort)
     // The price goes through the port opened first, whatever port it names.
     scale.dev.clearReceived();
     JadeverSetPrice(QStringLiteral("COM6"), 1234);
-    PauseMs(100);
+    ASSERT_TRUE(scale.dev.waitReceived(8));
     EXPECT_EQ(scale.dev.received(), std::string("\x00\x00\x02" "43210", 8));
     EXPECT_EQ(other.received(), "");
     // A scale that stays silent gives 0.

@@ -124,7 +124,7 @@ TEST(TimedSerial, TheSharedPortStaysOnTheFirstName)
                          QStringLiteral("4800"));
     ASSERT_NE(SharedSerialPort(), nullptr);
     SharedSerialPort()->WriteBuffer("hello", 5, 1000);
-    QThread::msleep(100);
+    ASSERT_TRUE(com3.waitReceived(5));
     EXPECT_EQ(com3.received(), "hello");
     EXPECT_EQ(com4.received(), "");
     const termios t = com3.lineSettings();
