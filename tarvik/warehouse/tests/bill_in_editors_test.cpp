@@ -601,6 +601,58 @@ TEST_F(BillInJournal, ACountTypedIntoTheLineGridIsPostedWithItsSumsAndOnlyANumbe
     EXPECT_EQ(other(stored, {id(8766)}).toString().section(u' ', 0, 0), QStringLiteral("3.0000"));
 }
 
+TEST_F(BillInJournal, ADescriptionTypedIntoTheBillGridIsStoredOnEnterOfAnOpenBillOnlyAndEscDropsIt)
+{
+    makeBill(8767, {{5601, 1, 12}});
+    makeBill(8768, {{5601, 1, 12}}, 1);
+    TfJOR_BILL_IN* f = openOn(8767);
+    TUDBGrid* g = f->frMaster->GridDB();
+    dataset::Query* q = f->frMaster->qr();
+    int descrColumn = -1;
+    for (int i = 0; i < q->fieldCount(); ++i)
+        if (q->fieldDef(i).name.compare(QLatin1String("DESCR"), Qt::CaseInsensitive) == 0)
+            descrColumn = i;
+    ASSERT_GE(descrColumn, 0);
+    auto onDescr = [&](qlonglong bill) {
+        ASSERT_TRUE(q->locate(QStringLiteral("ID"), {id(bill)}));
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(q->currentRow(), descrColumn));
+    };
+    const QString stored = QStringLiteral("select coalesce(DESCR, '<null>') from JOR_BILL_IN where ID = ?");
+
+    // The first key typed opens the cell with it; Enter posts the bill's row.
+    onDescr(8767);
+    QTest::keyClicks(g, QStringLiteral("P"));
+    ASSERT_TRUE(f->edDescrCell->isVisible());
+    QTest::keyClicks(f->edDescrCell, QStringLiteral("aid by card, 3-5"));
+    QTest::keyClick(f->edDescrCell, Qt::Key_Return);
+    EXPECT_FALSE(f->edDescrCell->isVisible());
+    EXPECT_EQ(other(stored, {id(8767)}).toString(), QStringLiteral("Paid by card, 3-5"));
+    EXPECT_EQ(q->value(QStringLiteral("DESCR")).toString(), QStringLiteral("Paid by card, 3-5"));
+
+    // Esc drops what was typed.
+    onDescr(8767);
+    QTest::keyClicks(g, QStringLiteral("x"));
+    ASSERT_TRUE(f->edDescrCell->isVisible());
+    QTest::keyClicks(f->edDescrCell, QStringLiteral("yz"));
+    QTest::keyClick(f->edDescrCell, Qt::Key_Escape);
+    EXPECT_FALSE(f->edDescrCell->isVisible());
+    EXPECT_EQ(other(stored, {id(8767)}).toString(), QStringLiteral("Paid by card, 3-5"));
+
+    // A posted bill is not changed in the journal: its description is not typed into.
+    onDescr(8768);
+    QTest::keyClicks(g, QStringLiteral("c"));
+    EXPECT_FALSE(f->edDescrCell->isVisible());
+    EXPECT_EQ(other(stored, {id(8768)}).toString(), QStringLiteral("<null>"));
+
+    // Only the description is typed into: a key on another column of an open bill opens no cell.
+    onDescr(8767);
+    g->setCurrentIndex(g->model()->index(q->currentRow(), descrColumn == 0 ? 1 : 0));
+    QTest::keyClicks(g, QStringLiteral("q"));
+    EXPECT_FALSE(f->edDescrCell->isVisible());
+    EXPECT_EQ(other(stored, {id(8767)}).toString(), QStringLiteral("Paid by card, 3-5"));
+}
+
 TEST_F(BillInJournal, TheCountHasTheGlobalDecimalsAndAWeighedGoodsTakesTheWeightOfTheOneScaleShowingOne)
 {
     makeBill(8767, {});
