@@ -367,7 +367,9 @@ TfJOR_BILL_IN::TfJOR_BILL_IN(QWidget* owner) : TfJOR_GOODS_OPERATIONS_BASE(owner
 void TfJOR_BILL_IN::FormCreate()
 {
     TfJOR_GOODS_OPERATIONS_BASE::FormCreate();
-    // Posting asks about the documents that depend on the bill.
+    // Posting asks about the documents that depend on the bill; it lays the lines down
+    // without changing them.
+    StateKeepsLines = true;
     disconnect(acStateUp, &QAction::triggered, this, nullptr);
     connect(acStateUp, &QAction::triggered, this, [this] { StateUpExecute(); });
     frMaster->Editor = [](QWidget* o) -> QDialog* { return new TfJOR_BILL_IN_EDITOR(o); };

@@ -270,6 +270,11 @@ TEST_F(BillInJournal, PostingWithDependentDocumentsAsksToRepostThem)
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
     EXPECT_EQ(other(QStringLiteral("select DOC_STATE from JOR_BILL_IN where ID = 880")).toInt(), 1);
+    // The posted bill keeps its lines on show, no longer to be changed.
+    EXPECT_EQ(f->frMaster->qr()->value(QStringLiteral("DOC_STATE")).toInt(), 1);
+    EXPECT_EQ(f->frDetail->RecordCount(), 1);
+    EXPECT_EQ(f->frDetail->qr()->value(QStringLiteral("HD_ID")).toLongLong(), 880);
+    EXPECT_FALSE(f->frDetail->CanUpdate());
     // A second bill of the same goods, open, dated before a sale from the first one.
     run(QStringLiteral("insert into REG_GOODS_BATCHES_OUT (ID, BATCH_ID, FOR_DOC_TYPE, CNT, DATE_TIME) values (2, "
                        "8801, 0, 1, '2026-03-05 10:00:00')"));
@@ -289,6 +294,26 @@ TEST_F(BillInJournal, PostingWithDependentDocumentsAsksToRepostThem)
     EXPECT_TRUE(waitUntil([&] { return script.done(); })) << "the re-posting question";
     EXPECT_EQ(asked, QStringList{m_dlg.GetMessage(QStringLiteral("reupallassigneddocs"))});
     EXPECT_EQ(other(QStringLiteral("select DOC_STATE from JOR_BILL_IN where ID = 881")).toInt(), 1);
+
+    // Unposting the first bill, whose batch was sold from, is refused; the lines on show are
+    // those of the bill the list stands on.
+    ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {id(880)}));
+    QStringList errors;
+    ModalScript refused;
+    refused.then([&](QWidget* w) {
+        for (QLabel* l : w->findChildren<QLabel*>())
+            errors << l->text();
+        for (QWidget* c : w->findChildren<QWidget*>())
+            if (c->property("plainText").isValid())
+                errors << c->property("plainText").toString();
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    f->acStateDown->trigger();
+    EXPECT_TRUE(waitUntil([&] { return refused.done(); })) << "the refusal";
+    EXPECT_TRUE(errors.join(u'|').contains(QStringLiteral("billinbatchused"))) << errors.join(u'|').toStdString();
+    EXPECT_EQ(other(QStringLiteral("select DOC_STATE from JOR_BILL_IN where ID = 880")).toInt(), 1);
+    ASSERT_TRUE(f->frDetail->hasRows());
+    EXPECT_EQ(f->frDetail->qr()->value(QStringLiteral("HD_ID")).toLongLong(), f->frMaster->ID());
 }
 
 TEST_F(BillInJournal, ABankPaymentWritesALineOfKindTwoAndTheBillBecomesPaid)
