@@ -362,6 +362,8 @@ void TfJorDSEx::ChangeDocState(int docState)
     fbsql::Connection* db = frMaster->DataBase();
     if (!q || !db)
         return;
+    // The actions and rights re-derived afterwards ask each right once.
+    const std::shared_ptr<void> rights = RightsPass();
     q->disableControls();
     try {
         auto tr = CreateWriteTransaction(*db);
