@@ -1,7 +1,10 @@
 // Incoming bills at size: the journal over 100,000 bills (1,000 a day over 100 days) opened
-// on one day against the bare select of the same rows with what was paid of each, and a bill of 1,000 lines posted
-// by its state against the bare statements that lay the same batches and
-// stock down, each pair in the same loop.
+// on one day against the bare select of the same rows with what was paid of each; a bill of
+// 1,000 lines opened in the journal (its lines read into the line grid) and posted by Ctrl+S
+// against the bare statements that do the same (its lines read, the dependent documents
+// asked, its state set, its row read again), so that the database's posting work is the
+// same on both sides; and the database's posting of that bill by its state against the
+// bare statements that lay the same batches and stock down. Each pair runs in the same loop.
 #include "bench/bench_database.h"
 #include "bench/paired.h"
 #include "bench/ratio_reporter.h"
@@ -9,6 +12,7 @@
 #include "common/fbsql/connection.h"
 #include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
+#include "common/sql/sql_helpers.h"
 #include "tarvik/core/fire_data.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
@@ -112,8 +116,108 @@ void billsDay(benchmark::State& state)
     }
 }
 
+const QString kLinesSql = QStringLiteral(
+    "select D.ID, D.HD_ID, D.GOODS_ID, G.NAME as GOODS_NAME, D.UNIT_ID, U.NAME as UNIT_NAME, D.CNT, D.PRICE_WITH_TAX, "
+    "D.PRICE, D.TAX, D.PRICE_BASE, D.SUM_WITH_TAX, D.ROW_SUM, D.SUM_TAX, D.SUM_BASE, D.SUM_DISC, D.OUT_PRICE, "
+    "D.PERCENT, D.RECOMM_PERCENT, D.RECOMM_OUT_PRICE, D.IS_EDITED from JOR_BILL_IN_DT D left join DIC_GOODS G on "
+    "G.ID = D.GOODS_ID left join DIC_UNIT U on U.ID = D.UNIT_ID where D.HD_ID = :ID order by D.ID");
+const QString kBill = QStringLiteral(
+    "select H.ID, H.GRP_ID, H.NUM, H.SUPPLIER_NUM, H.DATE_TIME, H.DOC_STATE, H.SUBDIVISION_ID, S.NAME as SUBDIVISION, "
+    "H.CONTRAGENT_TYPE_ID, H.CONTRAGENT_ID, iif(H.CONTRAGENT_TYPE_ID = 1, E.CODE_NAME, O.NAME) as CONTRAGENT, H.DOC_SUM, "
+    "H.SUM_WITHOUT_TAX, H.SUM_TAX, (select REST_SUM from JOR_BILL_IN_PAY_STATE(H.ID)) as REST_SUM, (select PAY_TYPE "
+    "from JOR_BILL_IN_PAY_STATE(H.ID)) as PAY_TYPE, H.POSTPONEMENT, H.IS_TAX_IN, H.IS_RETURN, H.CENTER_RESPONSIBLE_ID, "
+    "H.RECV_EMPLOYEE_ID, H.AF1_ID, H.ADD_ORG_ID, H.INVENTORY_ACT_ID, H.AUTOCALC_DATE_TIME, H.DESCR from JOR_BILL_IN H "
+    "left join DIC_SUBDIVISION S on S.ID = H.SUBDIVISION_ID left join DIC_ORG O on O.ID = H.CONTRAGENT_ID and "
+    "H.CONTRAGENT_TYPE_ID = 0 left join DIC_EMPLOYEE E on E.ID = H.CONTRAGENT_ID and H.CONTRAGENT_TYPE_ID = 1 where "
+    "H.ID = :ID");
+
+int readAll(fbsql::Transaction& tr, const QString& sql, const QVariantList& params)
+{
+    fbsql::Statement st(*database().conn, tr, sql, fbsql::Statement::Prepare::Cached);
+    st.bindAll(params);
+    st.execute();
+    int n = 0;
+    while (st.fetch())
+        ++n;
+    return n;
+}
+
+int stateOfBigBill()
+{
+    return ::DBExecValue(*database().conn, QStringLiteral("select DOC_STATE from JOR_BILL_IN where ID = 999"))
+        .toInt();
+}
+
+// The big bill opened in the journal and posted there, against the statements it needs.
+void openAndPostBigBill(benchmark::State& state)
+{
+    // The session of the connection is the administrator's, who may post.
+    run(QStringLiteral("update or insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values (current_connection, 1, 1) "
+                       "matching (ID)"));
+    tarvik::TfJOR_BILL_IN form;
+    form.resize(1000, 700);
+    form.show();
+    QApplication::processEvents();
+    form.dtTO_DATE_TIME->setDate(kFirstDay);
+    form.dtFROM_DATE_TIME->setDate(kFirstDay);
+    form.frTree->SelectNode(0);
+    QApplication::processEvents();
+    auto* bills = form.frMaster->qr();
+    int lines = 0;
+    int bareLines = 0;
+    bool posted = true;
+    auto ours = [&] {
+        // Away from the bill first, untimed: opening it reads its lines anew.
+        bills->locate(QStringLiteral("ID"), {QVariant::fromValue<qlonglong>(1000001)});
+        QApplication::processEvents();
+        const double s = tarvik::bench::secondsOf([&] {
+            bills->locate(QStringLiteral("ID"), {QVariant::fromValue<qlonglong>(999)});
+            form.frDetail->qr()->fetchAll();
+            lines = form.frDetail->RecordCount();
+            form.acStateUp->trigger();
+            QApplication::processEvents();
+        });
+        posted = posted && stateOfBigBill() == 1 && bills->value(QStringLiteral("DOC_STATE")).toInt() == 1;
+        form.acStateDown->trigger();
+        QApplication::processEvents();
+        return s;
+    };
+    auto plain = [&] {
+        fbsql::Connection& c = *database().conn;
+        const QVariant bill = QVariant::fromValue<qlonglong>(999);
+        const double s = tarvik::bench::secondsOf([&] {
+            {
+                fbsql::Transaction tr(c, fbsql::TransactionSet::Read);
+                bareLines = readAll(tr, kLinesSql, {bill});
+                readAll(tr, QStringLiteral("select RESULT from Z$CHECK_DEPENDENT_DOCS_7680(:DOC_ID, :DOC_TYPE)"),
+                        {bill, 1});
+            }
+            {
+                fbsql::Transaction tr(c, fbsql::TransactionSet::Write);
+                fbsql::Statement st(c, tr, QStringLiteral("execute procedure SET_DOC_STATE(:JOR_NAME, :ID, :STATE)"),
+                                    fbsql::Statement::Prepare::Cached);
+                st.bindAll({QStringLiteral("JOR_BILL_IN"), bill, 1});
+                st.execute();
+                tr.commit();
+            }
+            fbsql::Transaction tr(c, fbsql::TransactionSet::Read);
+            readAll(tr, kBill, {bill});
+        });
+        posted = posted && stateOfBigBill() == 1;
+        run(QStringLiteral("execute procedure SET_DOC_STATE('JOR_BILL_IN', 999, 0)"));
+        return s;
+    };
+    tarvik::bench::runPaired(state, plain, ours);
+    if (lines != kLines || bareLines != kLines || !posted || stateOfBigBill() != 0) {
+        std::fprintf(stderr, "lines: journal %d, bare %d, %d asked; posted every time: %s\n", lines, bareLines, kLines,
+                     posted ? "yes" : "no");
+        std::abort();
+    }
+}
+
 // Posting and unposting the big bill by its state (the triggers lay the batches and stock
-// down and take them back) against the same rows written bare.
+// down, set the goods' incoming prices, and take the batches and stock back) against the
+// same rows written bare.
 void postBigBill(benchmark::State& state)
 {
     auto ours = [] {
@@ -130,7 +234,9 @@ void postBigBill(benchmark::State& state)
                 "PRICE) select D.ID + 100000000, 2, 999, D.GOODS_ID, 5600, current_timestamp, D.CNT, D.PRICE_WITH_TAX "
                 "from JOR_BILL_IN_DT D where D.HD_ID = 999; "
                 "update REG_GOODS_BALANCE set GOOD_CNT = GOOD_CNT + 1000 where GOODS_ID in (5601, 5602) and "
-                "SUBDIVISION_ID = 5600; end"));
+                "SUBDIVISION_ID = 5600; "
+                "update or insert into DIC_GOODS_PRICES (GOODS_ID, PRICE) values (5601, 10) matching (GOODS_ID); "
+                "update or insert into DIC_GOODS_PRICES (GOODS_ID, PRICE) values (5602, 10) matching (GOODS_ID); end"));
             run(QStringLiteral(
                 "execute block as begin delete from REG_GOODS_BATCHES where DOC_TYPE = 2 and DOC_ID = 999; "
                 "update REG_GOODS_BALANCE set GOOD_CNT = GOOD_CNT - 1000 where GOODS_ID in (5601, 5602) and "
@@ -141,6 +247,7 @@ void postBigBill(benchmark::State& state)
 }
 
 BENCHMARK(billsDay)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(openAndPostBigBill)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(postBigBill)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 } // namespace
@@ -149,7 +256,9 @@ int main(int argc, char** argv)
 {
     return tarvik::bench::runWindowBenchmarks(argc, argv, database, [](tarvik::bench::RatioReporter& r) {
         r.printPaired("incoming-bill journal over 100,000 bills, one day of 1,000", "billsDay", "bare select");
-        r.printPaired("a bill of 1,000 lines posted and unposted", "postBigBill", "bare statements");
-        std::printf("asked: the journal within 1.2 times the bare select, the posting within 1.5 times\n");
+        r.printPaired("a bill of 1,000 lines opened in the journal and posted by Ctrl+S", "openAndPostBigBill",
+                      "bare statements");
+        r.printPaired("the database's posting and unposting of that bill", "postBigBill", "rows written bare");
+        std::printf("asked: the journal within 1.2 times the bare select, the bill opened and posted within 1.5 times\n");
     });
 }

@@ -1,7 +1,9 @@
 // The inventory counting window over an act of 50,000 goods in 100 groups, counted by
 // 10,000 scans in increment mode: a barcode from the scanner up to its counted line shown
 // in the grid, against the bare statements it runs (the goods of the barcode, its group,
-// the count written, the group's lines read), in the same loop (paired.h).
+// the count written, the group's lines read), in the same loop (paired.h). The program's own
+// time of a scan is what it takes beyond those statements: the median over the scans of
+// the scan's time less its pair's bare time.
 #include "bench/bench_database.h"
 #include "bench/paired.h"
 #include "bench/ratio_reporter.h"
@@ -21,6 +23,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -123,11 +126,12 @@ void scanToLine(benchmark::State& state)
         "G.ID = D.GOODS_ID left join DIC_UNIT U on U.ID = coalesce(D.UNIT_ID, G.UNIT_ID) where D.HD_ID = :HD_ID and "
         "G.GRP_ID = :ID order by G.NAME, D.ID");
     bool shown = true;
+    std::vector<double> bare, ours;
     tarvik::bench::runPaired(
         state,
         [&] {
             const std::int64_t goods = kFirst + (n * 7919 + 13) % kGoods;
-            return tarvik::bench::secondsOf([&] {
+            return bare.emplace_back(tarvik::bench::secondsOf([&] {
                 fbsql::Transaction tr(*c.conn, fbsql::TransactionSet::Write);
                 tr.start();
                 readAll(tr, QStringLiteral("select * from GET_GOODS_BY_BARCODE(:BARCODE)"), {barcode(goods)});
@@ -138,7 +142,7 @@ void scanToLine(benchmark::State& state)
                 up.execute();
                 readAll(tr, lines, {id(kAct), id(kFirstGroup + (goods - kFirst) % kGroups)});
                 tr.rollback();
-            });
+            }));
         },
         [&] {
             const std::int64_t goods = kFirst + (n++ * 7919) % kGoods;
@@ -148,8 +152,12 @@ void scanToLine(benchmark::State& state)
                 QApplication::processEvents();
             });
             shown = shown && c.window->frMaster->qr()->value(QStringLiteral("GOODS_ID")).toLongLong() == goods;
-            return s;
+            return ours.emplace_back(s);
         });
+    std::vector<double> program;
+    for (std::size_t i = 0; i < ours.size() && i < bare.size(); ++i)
+        program.push_back(ours[i] - bare[i]);
+    state.counters["program_ms"] = tarvik::bench::median(program) * 1e3;
     state.counters["line_shown"] = shown ? 1 : 0;
 }
 
@@ -170,9 +178,10 @@ int main(int argc, char** argv)
     tarvik::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (const auto c = reporter.counters.find("scanToLine"); c != reporter.counters.end())
-        std::printf("scanToLine   ours %.2f ms, bare statements %.2f ms, ratio %.2f (budget 16 ms), every line shown %s\n",
-                    c->second.at("ours_ms").value, c->second.at("bare_ms").value, c->second.at("ratio").value,
-                    c->second.at("line_shown").value > 0 ? "yes" : "no");
+        std::printf("scanToLine   program time %.2f ms a scan (asked: within 16 ms), beside the bare statements "
+                    "%.2f ms; the whole scan %.2f ms, ratio %.2f; every line shown %s\n",
+                    c->second.at("program_ms").value, c->second.at("bare_ms").value, c->second.at("ours_ms").value,
+                    c->second.at("ratio").value, c->second.at("line_shown").value > 0 ? "yes" : "no");
     if (g_counting) {
         g_counting->window.reset();
         g_counting->journal.reset();

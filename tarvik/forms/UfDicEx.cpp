@@ -32,6 +32,7 @@
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QSplitterHandle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarvik {
@@ -186,6 +187,19 @@ TfDicEx::TfDicEx(QWidget* owner) : TfTemplateEx(owner)
     };
     frMaster->BeforeOpen = [this](dataset::Query& q) { frMasterqrBeforeOpen(q); };
     frMaster->AfterScroll = [this](dataset::Query& q) { frMasterAfterScroll(q); };
+    // A move to another row re-derives the rights of the grid and of the lists that follow
+    // it: each right is asked once per move. Should a move end without its end being told
+    // (a list that follows it failed), the pass ends with the event that moved it.
+    frMaster->OnRowMove = [this](bool starts) {
+        if (!starts) {
+            m_rowMovePass.reset();
+            return;
+        }
+        if (m_rowMovePass)
+            return;
+        m_rowMovePass = RightsPass();
+        QTimer::singleShot(0, this, [this] { m_rowMovePass.reset(); });
+    };
     frMaster->AfterRefresh = [this](dataset::Query& q) { frMasterAfterRefresh(q); };
     frMaster->AfterFullRefresh = [this](dataset::Query& q) { frMasterAfterRefresh(q); };
     frMaster->AfterDelete = [this](dataset::Query& q) { frMasterAfterDelete(q); };
@@ -481,6 +495,11 @@ QVariant TfDicEx::privilege(const QVariant& group, const QString& act)
     if (pass != privilegePasses().end())
         pass->insert(key, r);
     return r;
+}
+
+std::shared_ptr<void> TfDicEx::RightsPass()
+{
+    return std::make_shared<PrivilegePass>(this);
 }
 
 bool TfDicEx::gpExact(const QVariant& group, const QString& act)

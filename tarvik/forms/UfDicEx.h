@@ -162,6 +162,9 @@ protected:
     QVariant privilege(const QVariant& group, const QString& act);
     bool gpExact(const QVariant& group, const QString& act);
     bool gpAbove0(const QVariant& group, const QString& act);
+    // While the handle lives, each right is asked of the database once (nested handles
+    // share the outermost one).
+    std::shared_ptr<void> RightsPass();
     QVariant treeCurrentId();
 
     // Back from a user menu: the tree selects its node again, the current grid takes focus.
@@ -181,6 +184,8 @@ private:
     QString m_modalFilter;
     bool m_gridShown = false;
     qint64 m_gridNode = -1;
+    // The rights pass of the grid's move to another row.
+    std::shared_ptr<void> m_rowMovePass;
 };
 
 // The row picker over a catalogue class: the chosen ID, the marked IDs in *selected, or

@@ -362,6 +362,8 @@ void TfJorDSEx::ChangeDocState(int docState)
     fbsql::Connection* db = frMaster->DataBase();
     if (!q || !db)
         return;
+    // The actions and rights re-derived afterwards ask each right once.
+    const std::shared_ptr<void> rights = RightsPass();
     q->disableControls();
     try {
         auto tr = CreateWriteTransaction(*db);
@@ -559,6 +561,33 @@ void TfJorDSDetailEx::frMasterGridKeyUp(QKeyEvent* e)
         lines->close();
         frDetail->Open();
     }
+}
+
+void TfJorDSDetailEx::ChangeDocState(int docState)
+{
+    dataset::Query* lines = frDetail->qr();
+    if (!StateKeepsLines || m_linesDetached || !lines || !frDetail->MasterSource()) {
+        TfJorDSEx::ChangeDocState(docState);
+        return;
+    }
+    // The header row is read again after the state changes; its lines are left alone.
+    const std::int64_t shown = frMaster->hasRows() ? frMaster->ID() : 0;
+    frDetail->setMasterSource(nullptr);
+    auto reattach = [&] {
+        frDetail->setMasterSource(frMaster->qr());
+        // A list read again after a refusal may stand on another document.
+        if (lines->isActive() && (!frMaster->hasRows() || frMaster->ID() != shown)) {
+            lines->close();
+            frDetail->Open();
+        }
+    };
+    try {
+        TfJorDSEx::ChangeDocState(docState);
+    } catch (...) {
+        reattach();
+        throw;
+    }
+    reattach();
 }
 
 void TfJorDSDetailEx::FormShow()

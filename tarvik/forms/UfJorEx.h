@@ -185,6 +185,10 @@ public:
     void ApplyMasterRights() override;
     void RefreshTreeAndMaster() override;
     void frMasterAfterOpen(dataset::Query& q) override;
+    // Set by a journal whose posting and unposting leave the document's lines as they are:
+    // the line grid keeps the lines it shows instead of reading them again.
+    bool StateKeepsLines = false;
+    void ChangeDocState(int docState) override;
     // Moving through the documents with Space, Up or Down held reloads the lines once, when
     // the key is let go: the lines leave their master meanwhile.
     void frMasterGridKeyDown(QKeyEvent* e);

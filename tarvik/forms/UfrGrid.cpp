@@ -167,8 +167,23 @@ void TfrGrid::queryCreated()
     q->events.afterCancel = forward(AfterCancel);
     q->events.beforeDelete = forward(BeforeDelete);
     q->events.afterDelete = forward(AfterDelete);
-    q->events.beforeScroll = forward(BeforeScroll);
-    q->events.afterScroll = [this](dataset::Query& qq) { UpdateGridActions(qq); };
+    q->events.beforeScroll = [this](dataset::Query& qq) {
+        if (OnRowMove)
+            OnRowMove(true);
+        if (BeforeScroll)
+            BeforeScroll(qq);
+    };
+    q->events.afterScroll = [this](dataset::Query& qq) {
+        struct Done {
+            TfrGrid& grid;
+            ~Done()
+            {
+                if (grid.OnRowMove)
+                    grid.OnRowMove(false);
+            }
+        } done{*this};
+        UpdateGridActions(qq);
+    };
     q->events.beforeRefresh = forward(BeforeRefresh);
     q->events.afterRefresh = [this](dataset::Query& qq) {
         updateRowActions();

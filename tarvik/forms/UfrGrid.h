@@ -65,6 +65,9 @@ public:
     TBeforActionExecutedEvent GridOnBeforAction;
     TAfterActionExecutedEvent GridOnBeforShowAction;
     TAfterActionExecutedEvent GridOnAction;
+    // Told when the query starts moving to another row (true) and when the move, with all
+    // that follows it (lists that follow this one, the actions and rights), is done (false).
+    std::function<void(bool starts)> OnRowMove;
 
     // The user functions, imports and exports menus of the pop-up menu; the owning base
     // form fills them (none until it does).

@@ -367,7 +367,9 @@ TfJOR_BILL_IN::TfJOR_BILL_IN(QWidget* owner) : TfJOR_GOODS_OPERATIONS_BASE(owner
 void TfJOR_BILL_IN::FormCreate()
 {
     TfJOR_GOODS_OPERATIONS_BASE::FormCreate();
-    // Posting asks about the documents that depend on the bill.
+    // Posting asks about the documents that depend on the bill; it lays the lines down
+    // without changing them.
+    StateKeepsLines = true;
     disconnect(acStateUp, &QAction::triggered, this, nullptr);
     connect(acStateUp, &QAction::triggered, this, [this] { StateUpExecute(); });
     frMaster->Editor = [](QWidget* o) -> QDialog* { return new TfJOR_BILL_IN_EDITOR(o); };
@@ -467,6 +469,18 @@ void TfJOR_BILL_IN::FormCreate()
         const QChar c = t.at(0);
         if (c.isDigit() || c == u'.' || c == u',')
             StartCountEdit(c.isDigit() ? QString(c) : QStringLiteral("0."));
+    };
+    // The description of a bill is typed into its cell.
+    edDescrCell = new QLineEdit(this);
+    edDescrCell->setObjectName(QStringLiteral("edDescrCell"));
+    edDescrCell->setMaxLength(1000);
+    edDescrCell->hide();
+    edDescrCell->installEventFilter(this);
+    frMaster->GridOnKeyPress = [this](QObject*, QKeyEvent* e) {
+        const QString t = e->text();
+        if (t.isEmpty() || !t.at(0).isPrint() || !CanEditDescrCell())
+            return;
+        StartDescrEdit(t);
     };
     acAutoCalcOutPrices->setEnabled(
         SqlExecValue(QStringLiteral("select OPTION_VALUE from GENERAL_PRIVILEGES_GET(null, null, "
@@ -697,8 +711,75 @@ bool TfJOR_BILL_IN::CountCellKey(QKeyEvent* k)
     return false;
 }
 
+bool TfJOR_BILL_IN::CanEditDescrCell() const
+{
+    dataset::Query* q = frMaster->qr();
+    const QModelIndex i = frMaster->GridDB()->currentIndex();
+    if (!q || !frMaster->hasRows() || !i.isValid() || i.column() >= q->fieldCount() ||
+        FScanMode != TScanMode::smOff || q->state() != dataset::State::Browse)
+        return false;
+    return q->fieldDef(i.column()).name.compare(QLatin1String("DESCR"), Qt::CaseInsensitive) == 0 &&
+           frMaster->CanUpdate();
+}
+
+void TfJOR_BILL_IN::StartDescrEdit(const QString& typed)
+{
+    TUDBGrid* g = frMaster->GridDB();
+    const QRect cell = g->visualRect(g->currentIndex());
+    edDescrCell->setGeometry(QRect(g->viewport()->mapTo(this, cell.topLeft()), cell.size()));
+    edDescrCell->setText(typed);
+    edDescrCell->show();
+    edDescrCell->raise();
+    edDescrCell->setFocus();
+}
+
+void TfJOR_BILL_IN::CancelDescrEdit()
+{
+    edDescrCell->hide();
+    frMaster->GridDB()->setFocus();
+}
+
+void TfJOR_BILL_IN::FinishDescrEdit()
+{
+    CancelDescrEdit();
+    dataset::Query* q = frMaster->qr();
+    if (!q || !q->isActive() || q->currentRow() < 0)
+        return;
+    const QString text = edDescrCell->text().trimmed();
+    try {
+        q->edit();
+        q->setValue(QStringLiteral("DESCR"), text.isEmpty() ? QVariant() : QVariant(text));
+        q->post();
+        if (fbsql::Transaction* t = frMaster->tru(); t && t->isActive() && frMaster->AutoCommit())
+            t->commit();
+    } catch (...) {
+        try {
+            if (q->state() != dataset::State::Browse)
+                q->cancel();
+            if (fbsql::Transaction* t = frMaster->tru(); t && t->isActive() && frMaster->AutoCommit())
+                t->rollback();
+        } catch (...) {
+        }
+        frMaster->showError(QStringLiteral("cantupdatedata"), std::current_exception());
+    }
+    q->refreshRecord();
+}
+
 bool TfJOR_BILL_IN::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == edDescrCell && event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            FinishDescrEdit();
+            return true;
+        }
+        if (k->key() == Qt::Key_Escape) {
+            CancelDescrEdit();
+            return true;
+        }
+    }
+    if (watched == edDescrCell && event->type() == QEvent::FocusOut && edDescrCell->isVisible())
+        edDescrCell->hide();
     if (watched == edCntCell && event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         switch (k->key()) {

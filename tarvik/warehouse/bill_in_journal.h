@@ -87,6 +87,8 @@ public:
     QAction* acCalcPrices = nullptr;
     // The count of a line typed straight into the line grid.
     QLineEdit* edCntCell = nullptr;
+    // The description of a bill typed straight into the bill grid.
+    QLineEdit* edDescrCell = nullptr;
     // The workstation is a touch one.
     bool IsTouch = false;
 
@@ -122,6 +124,12 @@ private:
     // A key typed into the count cell: "." and "," are the decimal separator, "-" is
     // swallowed, a pasted negative number comes in without its sign.
     bool CountCellKey(QKeyEvent* k);
+    // The description cell of the bill grid: opened by a key typed on it, Enter posts the
+    // bill's row, Esc drops what was typed.
+    bool CanEditDescrCell() const;
+    void StartDescrEdit(const QString& typed);
+    void FinishDescrEdit();
+    void CancelDescrEdit();
     std::int64_t m_copyOf = 0;
 };
 

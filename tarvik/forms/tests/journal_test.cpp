@@ -160,6 +160,32 @@ TEST_F(Journal, PostingThreeMarkedStopsAtTheRefusedOneAndKeepsTheMarks)
     EXPECT_EQ(f->frMaster->qr()->value(QStringLiteral("DOC_STATE")).toInt(), 0);
 }
 
+TEST_F(Journal, ARightTakenAwayOrGivenBetweenTwoMovesCountsFromTheNextMove)
+{
+    run(QStringLiteral("insert into SEC_DATA_PRIVILEGES (ID, GROUP_ID, TABLE_NAME, CAN_INSERT, CAN_UPDATE, CAN_DELETE, "
+                       "CAN_UP, CAN_DOWN) values (9902, 2, 'JOR_DEMO', 1, 1, 1, 1, 1)"));
+    loginAs(2);
+    DemoJournal* f = open();
+    period(-2, 0);
+    dataset::Query* q = f->frMaster->qr();
+    // Two open documents of one folder.
+    ASSERT_TRUE(q->locate(QStringLiteral("ID"), {5}));
+    EXPECT_TRUE(f->acStateUp->isEnabled());
+    EXPECT_TRUE(f->frMaster->CanUpdate());
+    // Taken away: the very next move, with no event in between, knows it.
+    run(QStringLiteral("update SEC_DATA_PRIVILEGES set CAN_UP = 0, CAN_UPDATE = 0 where ID = 9902"));
+    ASSERT_TRUE(q->locate(QStringLiteral("ID"), {6}));
+    EXPECT_FALSE(f->acStateUp->isEnabled());
+    EXPECT_FALSE(f->frMaster->CanUpdate());
+    EXPECT_FALSE(f->frDetail->CanInsert());
+    // Given again.
+    run(QStringLiteral("update SEC_DATA_PRIVILEGES set CAN_UP = 1, CAN_UPDATE = 1 where ID = 9902"));
+    ASSERT_TRUE(q->locate(QStringLiteral("ID"), {5}));
+    EXPECT_TRUE(f->acStateUp->isEnabled());
+    EXPECT_TRUE(f->frMaster->CanUpdate());
+    EXPECT_TRUE(f->frDetail->CanInsert());
+}
+
 // The lines' rows (HD_ID of each) as the lines grid holds them now.
 QList<qlonglong> lineHeaders(uGeoGrid::TfrGrid* lines)
 {

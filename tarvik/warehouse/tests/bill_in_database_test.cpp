@@ -33,6 +33,48 @@ TEST_F(BillInDatabase, PostingThroughTheStateProcedureAndByAPlainUpdateLaysDownB
     EXPECT_EQ(other(QStringLiteral("select count(*) from REG_GOODS_BATCHES where DOC_ID = 871")).toInt(), 2);
 }
 
+TEST_F(BillInDatabase, PostingCountsEachLineInTheBaseUnitAndThePurchasesLastPricedLineIsTheIncomingPrice)
+{
+    run(QStringLiteral("insert into DIC_GOODS (ID, GRP_ID, NAME, UNIT_ID, IS_DIVISIBLE) values (8791, 5600, 'Juice', "
+                       "5600, 1)"));
+    run(QStringLiteral("insert into DIC_UNIT (ID, NAME) values (8791, 'box')"));
+    run(QStringLiteral("insert into DIC_GOODS_UNITS (ID, GOODS_ID, UNIT_ID, COEFFICIENT) values (8791, 8791, 8791, 6)"));
+    auto line = [&](qlonglong bill, qlonglong line, qlonglong unit, double cnt, double price) {
+        run(QStringLiteral("insert into JOR_BILL_IN_DT (ID, HD_ID, GOODS_ID, UNIT_ID, CNT, PRICE_WITH_TAX, PRICE, "
+                           "SUM_WITH_TAX, ROW_SUM) values (?, ?, 8791, ?, ?, ?, ?, ?, ?)"),
+            {id(line), id(bill), id(unit), cnt, price, price, cnt * price, cnt * price});
+    };
+    makeBill(8791, {});
+    line(8791, 87911, 5600, 3, 9);   // 3 in the base unit at 9
+    line(8791, 87912, 8791, 2, 60);  // 2 boxes of 6 at 60 a box: 12 at 10, the last line with a price
+    line(8791, 87913, 5601, 1, 0);   // a unit the goods does not list counts as its base unit
+    const double before = stock(8791);
+    const QString batches = QStringLiteral(
+        "select list(CNT || '@' || PRICE, ' ') from (select CNT, PRICE from REG_GOODS_BATCHES where DOC_TYPE = 1 "
+        "and DOC_ID = ? order by BATCH_ID)");
+
+    run(QStringLiteral("execute procedure SET_DOC_STATE('JOR_BILL_IN', 8791, 1)"));
+    EXPECT_EQ(other(batches, {id(8791)}).toString(),
+              QStringLiteral("3.0000@9.000000 12.0000@10.000000 1.0000@0.000000"));
+    EXPECT_EQ(stock(8791), before + 16);
+    EXPECT_EQ(other(QStringLiteral("select PRICE from DIC_GOODS_PRICES where GOODS_ID = 8791")).toDouble(), 10.0);
+
+    // A return lays its goods down at the price it names but leaves the incoming price.
+    makeBill(8792, {});
+    run(QStringLiteral("update JOR_BILL_IN set IS_RETURN = 1 where ID = 8792"));
+    line(8792, 87921, 5600, 4, 50);
+    run(QStringLiteral("update JOR_BILL_IN set DOC_STATE = 1 where ID = 8792"));
+    EXPECT_EQ(stock(8791), before + 20);
+    EXPECT_EQ(other(QStringLiteral("select PRICE from DIC_GOODS_PRICES where GOODS_ID = 8791")).toDouble(), 10.0);
+
+    // Unposting takes back exactly what posting laid down.
+    run(QStringLiteral("execute procedure SET_DOC_STATE('JOR_BILL_IN', 8791, 0)"));
+    EXPECT_EQ(stock(8791), before + 4);
+    EXPECT_EQ(other(QStringLiteral("select count(*) from REG_GOODS_BATCHES where DOC_TYPE = 1 and DOC_ID = 8791"))
+                  .toInt(),
+              0);
+}
+
 TEST_F(BillInDatabase, APostedBillKeepsItsLinesAndABatchTakenFromKeepsTheBillPosted)
 {
     makeBill(872, {{5601, 3, 12}}, 1);

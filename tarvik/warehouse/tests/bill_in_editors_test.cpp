@@ -270,6 +270,11 @@ TEST_F(BillInJournal, PostingWithDependentDocumentsAsksToRepostThem)
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
     EXPECT_EQ(other(QStringLiteral("select DOC_STATE from JOR_BILL_IN where ID = 880")).toInt(), 1);
+    // The posted bill keeps its lines on show, no longer to be changed.
+    EXPECT_EQ(f->frMaster->qr()->value(QStringLiteral("DOC_STATE")).toInt(), 1);
+    EXPECT_EQ(f->frDetail->RecordCount(), 1);
+    EXPECT_EQ(f->frDetail->qr()->value(QStringLiteral("HD_ID")).toLongLong(), 880);
+    EXPECT_FALSE(f->frDetail->CanUpdate());
     // A second bill of the same goods, open, dated before a sale from the first one.
     run(QStringLiteral("insert into REG_GOODS_BATCHES_OUT (ID, BATCH_ID, FOR_DOC_TYPE, CNT, DATE_TIME) values (2, "
                        "8801, 0, 1, '2026-03-05 10:00:00')"));
@@ -289,6 +294,26 @@ TEST_F(BillInJournal, PostingWithDependentDocumentsAsksToRepostThem)
     EXPECT_TRUE(waitUntil([&] { return script.done(); })) << "the re-posting question";
     EXPECT_EQ(asked, QStringList{m_dlg.GetMessage(QStringLiteral("reupallassigneddocs"))});
     EXPECT_EQ(other(QStringLiteral("select DOC_STATE from JOR_BILL_IN where ID = 881")).toInt(), 1);
+
+    // Unposting the first bill, whose batch was sold from, is refused; the lines on show are
+    // those of the bill the list stands on.
+    ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {id(880)}));
+    QStringList errors;
+    ModalScript refused;
+    refused.then([&](QWidget* w) {
+        for (QLabel* l : w->findChildren<QLabel*>())
+            errors << l->text();
+        for (QWidget* c : w->findChildren<QWidget*>())
+            if (c->property("plainText").isValid())
+                errors << c->property("plainText").toString();
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    f->acStateDown->trigger();
+    EXPECT_TRUE(waitUntil([&] { return refused.done(); })) << "the refusal";
+    EXPECT_TRUE(errors.join(u'|').contains(QStringLiteral("billinbatchused"))) << errors.join(u'|').toStdString();
+    EXPECT_EQ(other(QStringLiteral("select DOC_STATE from JOR_BILL_IN where ID = 880")).toInt(), 1);
+    ASSERT_TRUE(f->frDetail->hasRows());
+    EXPECT_EQ(f->frDetail->qr()->value(QStringLiteral("HD_ID")).toLongLong(), f->frMaster->ID());
 }
 
 TEST_F(BillInJournal, ABankPaymentWritesALineOfKindTwoAndTheBillBecomesPaid)
@@ -599,6 +624,58 @@ TEST_F(BillInJournal, ACountTypedIntoTheLineGridIsPostedWithItsSumsAndOnlyANumbe
     QTest::keyClick(g, Qt::Key_7);
     EXPECT_FALSE(f->edCntCell->isVisible());
     EXPECT_EQ(other(stored, {id(8766)}).toString().section(u' ', 0, 0), QStringLiteral("3.0000"));
+}
+
+TEST_F(BillInJournal, ADescriptionTypedIntoTheBillGridIsStoredOnEnterOfAnOpenBillOnlyAndEscDropsIt)
+{
+    makeBill(8767, {{5601, 1, 12}});
+    makeBill(8768, {{5601, 1, 12}}, 1);
+    TfJOR_BILL_IN* f = openOn(8767);
+    TUDBGrid* g = f->frMaster->GridDB();
+    dataset::Query* q = f->frMaster->qr();
+    int descrColumn = -1;
+    for (int i = 0; i < q->fieldCount(); ++i)
+        if (q->fieldDef(i).name.compare(QLatin1String("DESCR"), Qt::CaseInsensitive) == 0)
+            descrColumn = i;
+    ASSERT_GE(descrColumn, 0);
+    auto onDescr = [&](qlonglong bill) {
+        ASSERT_TRUE(q->locate(QStringLiteral("ID"), {id(bill)}));
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(q->currentRow(), descrColumn));
+    };
+    const QString stored = QStringLiteral("select coalesce(DESCR, '<null>') from JOR_BILL_IN where ID = ?");
+
+    // The first key typed opens the cell with it; Enter posts the bill's row.
+    onDescr(8767);
+    QTest::keyClicks(g, QStringLiteral("P"));
+    ASSERT_TRUE(f->edDescrCell->isVisible());
+    QTest::keyClicks(f->edDescrCell, QStringLiteral("aid by card, 3-5"));
+    QTest::keyClick(f->edDescrCell, Qt::Key_Return);
+    EXPECT_FALSE(f->edDescrCell->isVisible());
+    EXPECT_EQ(other(stored, {id(8767)}).toString(), QStringLiteral("Paid by card, 3-5"));
+    EXPECT_EQ(q->value(QStringLiteral("DESCR")).toString(), QStringLiteral("Paid by card, 3-5"));
+
+    // Esc drops what was typed.
+    onDescr(8767);
+    QTest::keyClicks(g, QStringLiteral("x"));
+    ASSERT_TRUE(f->edDescrCell->isVisible());
+    QTest::keyClicks(f->edDescrCell, QStringLiteral("yz"));
+    QTest::keyClick(f->edDescrCell, Qt::Key_Escape);
+    EXPECT_FALSE(f->edDescrCell->isVisible());
+    EXPECT_EQ(other(stored, {id(8767)}).toString(), QStringLiteral("Paid by card, 3-5"));
+
+    // A posted bill is not changed in the journal: its description is not typed into.
+    onDescr(8768);
+    QTest::keyClicks(g, QStringLiteral("c"));
+    EXPECT_FALSE(f->edDescrCell->isVisible());
+    EXPECT_EQ(other(stored, {id(8768)}).toString(), QStringLiteral("<null>"));
+
+    // Only the description is typed into: a key on another column of an open bill opens no cell.
+    onDescr(8767);
+    g->setCurrentIndex(g->model()->index(q->currentRow(), descrColumn == 0 ? 1 : 0));
+    QTest::keyClicks(g, QStringLiteral("q"));
+    EXPECT_FALSE(f->edDescrCell->isVisible());
+    EXPECT_EQ(other(stored, {id(8767)}).toString(), QStringLiteral("Paid by card, 3-5"));
 }
 
 TEST_F(BillInJournal, TheCountHasTheGlobalDecimalsAndAWeighedGoodsTakesTheWeightOfTheOneScaleShowingOne)
