@@ -1,8 +1,7 @@
 // Incoming bills at size: the journal over 100,000 bills (1,000 a day over 100 days) opened
 // on one day against the bare select of the same rows with what was paid of each, and a bill of 1,000 lines posted
 // by its state against the bare statements that lay the same batches and
-// stock down, each pair in the same loop. The bare select is prepared once, as a program
-// that opens it again keeps it.
+// stock down, each pair in the same loop.
 #include "bench/bench_database.h"
 #include "bench/paired.h"
 #include "bench/ratio_reporter.h"
@@ -100,6 +99,7 @@ void billsDay(benchmark::State& state)
         return tarvik::bench::secondsOf([&] {
             fbsql::Connection& c = *database().conn;
             fbsql::Transaction tr(c, fbsql::TransactionSet::Read);
+            // Prepared once, as a program that opens the list again keeps it.
             fbsql::Statement st(c, tr, kBare, fbsql::Statement::Prepare::Cached);
             st.bindAll({QDateTime(day, QTime(0, 0)), QDateTime(day.addDays(1), QTime(0, 0))});
             st.execute();
