@@ -1,7 +1,8 @@
 // The cheques journal over 1,000,000 cheque lines (100,000 cheques of ten lines over 100
 // days, one shift a day, a cheque a minute from midnight): one day opened, then the same
 // day narrowed to its shift, each against the bare select of the same rows in the same loop;
-// then a journal of 1,000,000 cheques opened over its 100 days, to its first rows.
+// then a journal of 1,000,000 cheques opened over its 100 days, to its first rows. The bare
+// selects are prepared once, as a program that opens them again keeps them.
 #include "bench/bench_database.h"
 #include "bench/paired.h"
 #include "bench/ratio_reporter.h"
@@ -74,7 +75,8 @@ int bareRows(const QString& extra, const TParams& params)
 {
     fbsql::Connection& c = *database().conn;
     fbsql::Transaction tr(c, fbsql::TransactionSet::Read);
-    fbsql::Statement st(c, tr, kBare + extra + QStringLiteral(" order by C.DATE_TIME, C.ID"));
+    fbsql::Statement st(c, tr, kBare + extra + QStringLiteral(" order by C.DATE_TIME, C.ID"),
+                        fbsql::Statement::Prepare::Cached);
     st.bindAll(params);
     st.execute();
     int n = 0;
@@ -94,6 +96,8 @@ void openDay(benchmark::State& state, bool withShift)
     int ours = 0;
     int bare = 0;
     auto run = [&] {
+        // The events of the last opening run first, as they do between two of the user's.
+        QApplication::processEvents();
         return tarvik::bench::secondsOf([&] {
             form.ShiftsID = withShift ? 900000 + kDay : -1;
             form.dtTO_DATE_TIME->setDate(day);
@@ -160,9 +164,11 @@ void chequesPeriodFirstRows(benchmark::State& state)
     qlonglong oursFirst = 0, bareFirst = 0;
     int oursRows = 0, bareRows = 0;
     auto run = [&] {
-        // The journal opened afresh: the refresh keeps the current row, the first one.
+        // The journal opened afresh: the refresh keeps the current row, the first one. The
+        // events of the last opening run first, as they do between two of the user's.
         if (dataset::Query* open = form.frMaster->qr(); open && open->isActive())
             open->first();
+        QApplication::processEvents();
         return tarvik::bench::secondsOf([&] {
             form.ShiftsID = -1;
             form.dtTO_DATE_TIME->setDate(last);
@@ -185,7 +191,8 @@ void chequesPeriodFirstRows(benchmark::State& state)
         return tarvik::bench::secondsOf([&] {
             fbsql::Connection& c = *periodDatabase().conn;
             fbsql::Transaction tr(c, fbsql::TransactionSet::Read);
-            fbsql::Statement st(c, tr, kBare + QStringLiteral(" order by C.DATE_TIME, C.ID"));
+            fbsql::Statement st(c, tr, kBare + QStringLiteral(" order by C.DATE_TIME, C.ID"),
+                                fbsql::Statement::Prepare::Cached);
             st.bindAll({QDateTime(kFirstDay, QTime(0, 0)), QDateTime(last.addDays(1), QTime(0, 0))});
             st.execute();
             const int wanted = oursRows;

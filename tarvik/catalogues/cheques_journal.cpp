@@ -14,6 +14,7 @@
 #include "tarvik/core/form_registry.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
+#include "tarvik/forms/kept_reads.h"
 
 #include <QAction>
 #include <QLabel>
@@ -377,6 +378,7 @@ void TfJOR_SHIFTS::SetJorDate()
     if (const QVariant to = FilterDateValue(dtTO_DATE_TIME); isSet(to))
         SqlExecValue(sql, {user, FormNameToDic(), QStringLiteral("TO_DT_START"), to}, tr.get());
     tr->commit();
+    StoredJournalPeriodWritten(FormNameToDic());
 }
 
 void TfJOR_SHIFTS::acShowChecksExecute()

@@ -12,6 +12,7 @@
 #include "tarvik/core/form_registry.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
+#include "tarvik/forms/kept_reads.h"
 
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -123,6 +124,7 @@ void TfJOR_TIMESHEET::SetJorDate()
     if (const QVariant to = FilterDateValue(dtTO_DATE_TIME); isSet(to))
         DBExecValue(*db, sql, {user, dic, QStringLiteral("TO_ENTER_TIME"), to}, tr.get());
     tr->commit();
+    StoredJournalPeriodWritten(dic);
 }
 
 TfJOR_TIMESHEET_EDITOR::TfJOR_TIMESHEET_EDITOR(QWidget* owner) : TfEditor(owner)

@@ -30,6 +30,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSplitter>
 #include <QSplitterHandle>
 #include <QTimer>
@@ -40,6 +41,11 @@ namespace tarvik {
 namespace {
 
 Q_LOGGING_CATEGORY(lcTrace, "tarvik.trace", QtWarningMsg)
+
+// A refresh of a window's grid asks each right once, from before the refresh to the end
+// of the rights it re-derives.
+void beginRefreshRights(TfDicEx* form);
+void endRefreshRights(const TfDicEx* form);
 
 } // namespace
 
@@ -201,7 +207,12 @@ TfDicEx::TfDicEx(QWidget* owner) : TfTemplateEx(owner)
         QTimer::singleShot(0, this, [this] { m_rowMovePass.reset(); });
     };
     frMaster->AfterRefresh = [this](dataset::Query& q) { frMasterAfterRefresh(q); };
-    frMaster->AfterFullRefresh = [this](dataset::Query& q) { frMasterAfterRefresh(q); };
+    // A refresh and the rights it re-derives ask each right once.
+    frMaster->BeforeFullRefresh = [this](dataset::Query&) { beginRefreshRights(this); };
+    frMaster->AfterFullRefresh = [this](dataset::Query& q) {
+        frMasterAfterRefresh(q);
+        endRefreshRights(this);
+    };
     frMaster->AfterDelete = [this](dataset::Query& q) { frMasterAfterDelete(q); };
     frMaster->AfterInsert = [this](dataset::Query& q) {
         // A new row belongs to the chosen static group.
@@ -229,7 +240,10 @@ TfDicEx::TfDicEx(QWidget* owner) : TfTemplateEx(owner)
     };
 }
 
-TfDicEx::~TfDicEx() = default;
+TfDicEx::~TfDicEx()
+{
+    endRefreshRights(this);
+}
 
 QString TfDicEx::FormNameToDic() const
 {
@@ -339,6 +353,34 @@ private:
     const TfDicEx* m_form;
     bool m_outer;
 };
+
+} // namespace
+
+namespace {
+
+// The windows whose grid is being refreshed, with the pass of rights that refresh began.
+QSet<const TfDicEx*>& refreshPasses()
+{
+    static QSet<const TfDicEx*> forms;
+    return forms;
+}
+
+void beginRefreshRights(TfDicEx* form)
+{
+    if (refreshPasses().contains(form) || privilegePasses().contains(form))
+        return;
+    privilegePasses().insert(form, {});
+    refreshPasses().insert(form);
+    // A refresh that failed before its end gives its answers up when the events run again.
+    QTimer::singleShot(0, form, [form] { endRefreshRights(form); });
+}
+
+void endRefreshRights(const TfDicEx* form)
+{
+    if (!refreshPasses().remove(form))
+        return;
+    privilegePasses().remove(form);
+}
 
 } // namespace
 
@@ -489,9 +531,12 @@ QVariant TfDicEx::privilege(const QVariant& group, const QString& act)
     if (pass != privilegePasses().end())
         if (const auto it = pass->constFind(key); it != pass->constEnd())
             return it.value();
+    // Asked in the grid's read transaction (read committed: a right changed meanwhile is
+    // seen), not in one of its own.
+    fbsql::Transaction* tr = frMaster->DataBase() == db ? frMaster->TfrData::tr() : nullptr;
     const QVariant r =
         DBExecValue(*db, QStringLiteral("select RESULT from GET_PRIVILEGE_FOR_USER(:TABLE_NAME, :DATA_GRP_ID, :ACT)"),
-                    {table, group, act});
+                    {table, group, act}, tr);
     if (pass != privilegePasses().end())
         pass->insert(key, r);
     return r;

@@ -13,6 +13,7 @@
 #include "tarvik/core/session.h"
 #include "tarvik/forms/filter_text.h"
 #include "tarvik/forms/form_components.h"
+#include "tarvik/forms/kept_reads.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -46,6 +47,33 @@ void translateBaseComponents(std::int64_t lng, const QString& formKey, const QSt
     }
 }
 
+// The number of stores of each user's journal periods in this program, by user and
+// journal: a window reads its stored period again once another store came after its read.
+QHash<QString, quint64>& storedPeriodWrites()
+{
+    static QHash<QString, quint64> writes;
+    return writes;
+}
+
+QString storedPeriodKey(const QString& dic)
+{
+    return QString::number(CurrentSession().UserID()) + QLatin1Char('\x1f') + dic;
+}
+
+// A window's stored period as last read, with its user and journal and the number of
+// stores of it then.
+struct StoredPeriod {
+    TResults rows;
+    QString key;
+    quint64 writes = 0;
+};
+
+QHash<const TfJorEx*, StoredPeriod>& storedPeriods()
+{
+    static QHash<const TfJorEx*, StoredPeriod> periods;
+    return periods;
+}
+
 }  // namespace
 
 // ---- journal -------------------------------------------------------------------------
@@ -76,6 +104,7 @@ TfJorEx::TfJorEx(QWidget* owner) : TfDicEx(owner)
         frMasterAfterInsert(q);
     };
     frMaster->AfterOpen = [this](dataset::Query& q) { frMasterAfterOpen(q); };
+    connect(this, &QObject::destroyed, [form = static_cast<const TfJorEx*>(this)] { storedPeriods().remove(form); });
 }
 
 void TfJorEx::setTblAlias(const QString& v)
@@ -114,9 +143,19 @@ QString TfJorEx::GetJorDate()
     if (!db)
         return result;
     m_filling = true;
-    TResults rows;
-    DBSelectRows(*db, QStringLiteral("select PARAM_NAME, PARAM_VALUE from Z$INT_FILTER_S(:USER_ID, :GRP_ID, :DIC)"),
-                 {id64(CurrentSession().UserID()), -1, FormNameToDic()}, rows);
+    // The stored period is read once and again only after a store (by any window of this
+    // program); the read runs in the grid's read transaction.
+    const QString key = storedPeriodKey(FormNameToDic());
+    const quint64 writes = storedPeriodWrites().value(key);
+    auto kept = storedPeriods().find(this);
+    if (kept == storedPeriods().end() || kept->key != key || kept->writes != writes) {
+        StoredPeriod read{{}, key, writes};
+        DBSelectRows(*db, QStringLiteral("select PARAM_NAME, PARAM_VALUE from Z$INT_FILTER_S(:USER_ID, :GRP_ID, :DIC)"),
+                     {id64(CurrentSession().UserID()), -1, FormNameToDic()}, read.rows,
+                     frMaster->DataBase() == db ? frMaster->TfrData::tr() : nullptr);
+        kept = storedPeriods().insert(this, std::move(read));
+    }
+    const TResults rows = kept->rows;
     for (const auto& r : rows) {
         const QString name = r.value(0).toString().trimmed();
         QDateTime d = isSet(r.value(1)) ? r.value(1).toDateTime() : QDateTime(QDate::currentDate(), QTime(0, 0));
@@ -157,6 +196,12 @@ void TfJorEx::SetJorDate()
     if (const QVariant to = FilterDateValue(dtTO_DATE_TIME); isSet(to))
         DBExecValue(*db, sql, {user, FormNameToDic(), QStringLiteral("TO_DATE_TIME"), to}, tr.get());
     tr->commit();
+    StoredJournalPeriodWritten(FormNameToDic());
+}
+
+void StoredJournalPeriodWritten(const QString& dic)
+{
+    ++storedPeriodWrites()[storedPeriodKey(dic)];
 }
 
 void TfJorEx::dtDateChange(TUDateTimeEditor* changed)

@@ -10,6 +10,7 @@
 #include "common/sql/sql_helpers.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/grid_sort.h"
+#include "tarvik/forms/kept_reads.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +28,27 @@
 #include <algorithm>
 
 namespace tarvik::UfrGrid {
+
+namespace {
+
+// The stores of column titles in this program.
+quint64 g_columnTitleWrites = 0;
+
+// A list's column titles as last read, with their language, form and grid and the number
+// of stores of titles then.
+struct KeptTitles {
+    TResults rows;
+    QString key;
+    quint64 writes = 0;
+};
+
+QHash<const TfrGrid*, KeptTitles>& keptTitles()
+{
+    static QHash<const TfrGrid*, KeptTitles> titles;
+    return titles;
+}
+
+}  // namespace
 
 // ---- layouts -------------------------------------------------------------------------------
 
@@ -170,6 +192,7 @@ void TfrGrid::saveColumnTitles()
                     {QVariant::fromValue<qlonglong>(LanguageID), storedFormName(), gridName(), c.fieldName, c.title,
                      c.visible ? 1 : 0});
     }
+    tarvik::ColumnTitlesWritten();
 }
 
 fbsql::Transaction* TfrGrid::openingReadTransaction() const
@@ -182,12 +205,21 @@ fbsql::Transaction* TfrGrid::openingReadTransaction() const
 
 TResults TfrGrid::columnTitleRows() const
 {
+    // Read once per list and again after a store of titles, not at every opening.
+    const QString key = QString::number(LanguageID) + QLatin1Char('\x1f') + storedFormName() + QLatin1Char('\x1f') +
+                        gridName();
+    const auto kept = keptTitles().constFind(this);
+    if (kept != keptTitles().constEnd() && kept->key == key && kept->writes == g_columnTitleWrites)
+        return kept->rows;
     TResults rows;
     DBSelectRows(*DataBase(),
                  QStringLiteral("select COL_NAME, COL_TITLE from LNG_COLUMNS where LNG_ID = :LNG_ID and FORM_NAME = "
                                 ":FORM_NAME and GRID_NAME = :GRID_NAME"),
                  {QVariant::fromValue<qlonglong>(LanguageID), storedFormName(), gridName()}, rows,
                  openingReadTransaction());
+    if (kept == keptTitles().constEnd())
+        connect(this, &QObject::destroyed, [grid = this] { keptTitles().remove(grid); });
+    keptTitles().insert(this, KeptTitles{rows, key, g_columnTitleWrites});
     return rows;
 }
 
@@ -235,3 +267,12 @@ void TfrGrid::applyColumnTitlesToFields()
 }
 
 }  // namespace tarvik::UfrGrid
+
+namespace tarvik {
+
+void ColumnTitlesWritten()
+{
+    ++UfrGrid::g_columnTitleWrites;
+}
+
+}  // namespace tarvik

@@ -6,6 +6,7 @@
 #include "tarvik/core/font_wrapper.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/form_components.h"
+#include "tarvik/forms/kept_reads.h"
 
 #include <QHeaderView>
 #include <QPalette>
@@ -162,6 +163,7 @@ void SaveGridColumnTitles(TUDBGrid* grid, std::int64_t languageId)
             {QVariant::fromValue<qlonglong>(languageId), ownerName(grid), grid->objectName(), it->fieldName, it->title,
              it->visible ? 1 : 0});
     }
+    ColumnTitlesWritten();
 }
 
 void RegisterGridColumnTitles(TUDBGrid* grid)

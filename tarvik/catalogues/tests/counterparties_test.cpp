@@ -329,6 +329,41 @@ TEST_F(Cheques, TheListGoesByDateThenIdInAFolderOrInAll)
     EXPECT_EQ(listed(QStringLiteral("NUM = 'C6'"), 61), (L{606}));
 }
 
+// The journal's own period, with a folder and a shift or without, lists the cheques the same
+// conditions written otherwise list: from the first day's midnight to the last day's end.
+TEST_F(Cheques, TheJournalsPeriodListsWhatTheSameConditionsWrittenOtherwiseList)
+{
+    using L = QList<qlonglong>;
+    run(QStringLiteral("insert into JOR_CHECKS_GRP (ID, PARENT_ID, NAME) values (62, 0, 'Terrace')"));
+    const char* const cheques[][4] = {{"611", "0", "2021-05-10 00:00:00", "601"},
+                                      {"612", "62", "2021-05-11 23:59:59", "602"},
+                                      {"613", "0", "2021-05-12 00:00:00", "601"},
+                                      {"614", "0", "2021-05-09 23:59:59", "601"},
+                                      {"615", "0", "2021-05-11 12:00:00", "602"}};
+    for (const auto& c : cheques)
+        run(QStringLiteral("insert into JOR_CHECKS (ID, GRP_ID, NUM, DATE_TIME, SHIFTS_ID) values (?, ?, 'P', ?, ?)"),
+            {QString::fromLatin1(c[0]).toLongLong(), QString::fromLatin1(c[1]).toLongLong(),
+             QDateTime::fromString(QString::fromLatin1(c[2]), QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+             QString::fromLatin1(c[3]).toLongLong()});
+    const QString period = QStringLiteral(" (DATE_TIME >= '10.05.2021') and  (DATE_TIME < '12.05.2021')");
+    const QString otherwise = QStringLiteral("DATE_TIME >= '10.05.2021' and DATE_TIME < '12.05.2021'");
+    struct Case {
+        qlonglong folder;
+        qlonglong shift;
+        L expected;
+    };
+    const Case cases[] = {{0, -1, {611, 615, 612}}, {62, -1, {612}}, {0, 601, {611}}, {0, 602, {615, 612}},
+                          {62, 601, {}}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(listed(ChequesFilterWithShift(period, c.shift), c.folder), c.expected)
+            << c.folder << " " << c.shift;
+        EXPECT_EQ(listed(ChequesFilterWithShift(otherwise, c.shift), c.folder), c.expected)
+            << c.folder << " " << c.shift;
+    }
+    // A period that is no date is refused as the general path refuses it.
+    EXPECT_ANY_THROW(listed(QStringLiteral(" (DATE_TIME >= '31.02.2021') and  (DATE_TIME < '12.05.2021')")));
+}
+
 TEST_F(Cheques, OpenedForAShiftTheJournalListsThatShiftsChequesOnly)
 {
     m_form = std::make_unique<TfJOR_CHECKS>();

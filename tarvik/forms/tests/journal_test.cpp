@@ -89,6 +89,29 @@ TEST_F(Journal, TheFirstOpenShowsTodayAndKeepsThePeriodInTheDatabase)
     EXPECT_TRUE(f->grab().save(shot));
 }
 
+// The stored period is read once per window, and again after another window of the journal
+// stored one: the first window's next opening shows that period and lists by it.
+TEST_F(Journal, APeriodChosenInAnotherWindowIsUsedAtTheNextOpening)
+{
+    DemoJournal* first = open();
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(ids(), (QList<qlonglong>{5, 6}));
+    {
+        DemoJournal second;
+        second.resize(820, 520);
+        second.show();
+        QTest::qWait(20);
+        EXPECT_EQ(second.dtFROM_DATE_TIME->date(), today);
+        second.dtFROM_DATE_TIME->setDate(today.addDays(-2));
+        EXPECT_EQ(stored("FROM_DATE_TIME"), today.addDays(-2));
+    }
+    EXPECT_EQ(first->dtFROM_DATE_TIME->date(), today);
+    first->frMaster->Refresh();
+    EXPECT_EQ(first->dtFROM_DATE_TIME->date(), today.addDays(-2));
+    EXPECT_EQ(first->dtTO_DATE_TIME->date(), today);
+    EXPECT_EQ(ids(), (QList<qlonglong>{3, 4, 5, 6}));
+}
+
 TEST_F(Journal, ANewDocumentTakesItsNumberAndTheServersTime)
 {
     DemoJournal* f = open();

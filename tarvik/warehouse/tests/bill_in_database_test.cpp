@@ -133,6 +133,26 @@ TEST_F(BillInDatabase, SumsStayInTenThousandthsAndThePayStateFollowsTheMoneyLine
     EXPECT_EQ(listed(QStringLiteral("[PAY_TYPE = 2] ")), QStringLiteral("874:2"));
     EXPECT_EQ(listed(QStringLiteral("[PAY_TYPE = 1] H.NUM is null")), QStringLiteral("873:1"));
     EXPECT_EQ(listed(QStringLiteral("[PAY_TYPE = 0] ")), QString());
+    // The journal's own period lists what the same conditions written otherwise list, the
+    // markers before it kept.
+    const struct {
+        const char* period;
+        const char* otherwise;
+        const char* expected;
+    } periods[] = {
+        {" (DATE_TIME >= '01.02.2026') and  (DATE_TIME < '02.02.2026')",
+         "DATE_TIME >= '01.02.2026' and DATE_TIME < '02.02.2026'", "873:1"},
+        {" (DATE_TIME >= '01.02.2026') and  (DATE_TIME < '02.03.2026')",
+         "DATE_TIME >= '01.02.2026' and DATE_TIME < '02.03.2026'", "873:1,874:2"},
+        {"[PAY_TYPE = 2]  (DATE_TIME >= '01.02.2026') and  (DATE_TIME < '02.03.2026')",
+         "[PAY_TYPE = 2] DATE_TIME >= '01.02.2026' and DATE_TIME < '02.03.2026'", "874:2"},
+        {" (DATE_TIME >= '02.02.2026') and  (DATE_TIME < '01.03.2026')",
+         "DATE_TIME >= '02.02.2026' and DATE_TIME < '01.03.2026'", ""},
+    };
+    for (const auto& p : periods) {
+        EXPECT_EQ(listed(QString::fromLatin1(p.period)), QString::fromLatin1(p.expected)) << p.period;
+        EXPECT_EQ(listed(QString::fromLatin1(p.otherwise)), QString::fromLatin1(p.expected)) << p.otherwise;
+    }
     EXPECT_EQ(other(QStringLiteral("select cast(REST_SUM as varchar(30)) from JOR_BILL_IN_PAY_STATE(873)")).toString(),
               QStringLiteral("7.3457"));
     // Anything but the three states is no marker, and the rest is a checked condition.
