@@ -53,7 +53,7 @@ struct TScripter::Receiving {
 
     fbsql::Transaction tr;
     fbsql::Connection& db;
-    std::unique_ptr<fbsql::Statement> clearIds, recordIds, lastIds, queueScript, savepoint, release, undo;
+    std::unique_ptr<fbsql::Statement> clearIds, recordIds, queueScript, savepoint, release, undo;
     std::unordered_map<QString, std::unique_ptr<fbsql::Statement>> shapes;
     std::unordered_set<QString> unpreparable;
     // Blocks of several same-shape inserts (see execGroup), and shapes the server would

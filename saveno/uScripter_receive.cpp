@@ -271,7 +271,6 @@ void TScripter::PrepareReceiving()
         Receiving& r = receiving();
         r.get(r.clearIds, kClearRecords);
         r.get(r.recordIds, kRecordRuns);
-        r.get(r.lastIds, kLastIdsSql);
         // The results are stored when the exchange ends, and the peer waits for that.
         for (const char* text : {kSaveBothResults, kSaveLocalResult, kSaveRemoteResult, kClearRecords})
             fbsql::Statement(*FDB, r.tr, QString::fromLatin1(text), fbsql::Statement::Prepare::Cached);
@@ -406,27 +405,21 @@ TIDs TScripter::GetLastID(std::int32_t peerOffset)
         runs.emplace_back(first, last);
     };
     const QVariantList params = anyPeer ? QVariantList{-1, 1} : QVariantList{peerOffset, 0};
-    if (m_recv) {
-        // Inside the receiving half the open transaction sees what it has just committed.
-        fbsql::Statement& st = m_recv->get(m_recv->lastIds, kLastIdsSql);
+    // The ids go to the peer as taken in, and it drops or marks their changes: only
+    // records that are committed with their scripts may be listed. So they are read in
+    // the read transaction, which sees each committed record and nothing else, never in
+    // the receiving one, which would list records of its own not committed yet.
+    try {
+        fbsql::Statement st(*FDB, readTransaction(), QString::fromLatin1(kLastIdsSql),
+                            fbsql::Statement::Prepare::Cached);
         st.bindAll(params);
         st.execute();
         while (st.fetch())
             take(st);
         st.closeCursor();
-    } else {
-        try {
-            fbsql::Statement st(*FDB, readTransaction(), QString::fromLatin1(kLastIdsSql),
-                                fbsql::Statement::Prepare::Cached);
-            st.bindAll(params);
-            st.execute();
-            while (st.fetch())
-                take(st);
-            st.closeCursor();
-        } catch (...) {
-            endReadTransaction();
-            throw;
-        }
+    } catch (...) {
+        endReadTransaction();
+        throw;
     }
     // The runs in order, each id once (runs may overlap).
     std::sort(runs.begin(), runs.end());
