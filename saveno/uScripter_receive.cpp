@@ -16,8 +16,10 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 #include <stdexcept>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -436,6 +438,45 @@ void TScripter::DelLastReceivedIDs(std::int32_t peerOffset)
                  {peerOffset, m_key});
 }
 
+namespace {
+
+// The server's refusals of a change that waits for another transaction's lock.
+bool lockRefused(const std::exception& e)
+{
+    const auto* f = dynamic_cast<const fbsql::Error*>(&e);
+    if (!f)
+        return false;
+    constexpr unsigned kDeadlock = 335544336, kLockConflict = 335544345, kUpdateConflict = 335544451,
+                       kConcurrentTransaction = 335544878;
+    for (unsigned code : f->engineCodes())
+        if (code == kDeadlock || code == kLockConflict || code == kUpdateConflict || code == kConcurrentTransaction)
+            return true;
+    return false;
+}
+
+// Runs a bookkeeping write in transactions of its own until it commits. Its rows may be
+// locked for a moment by another transaction: the clean-up, or the work of a service
+// killed in the middle of an exchange, which stays until the server has seen it gone.
+// Such a write is tried again for a few seconds before it fails.
+template <typename Write>
+void writeWaitingForLocks(Write&& write)
+{
+    constexpr auto kStep = std::chrono::milliseconds(100);
+    constexpr int kTries = 50;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            write();
+            return;
+        } catch (const std::exception& e) {
+            if (attempt >= kTries || !lockRefused(e))
+                throw;
+        }
+        std::this_thread::sleep_for(kStep);
+    }
+}
+
+} // namespace
+
 void TScripter::DeleteScripts(const TIDs& ids, std::int32_t peerOffset)
 {
     // One transaction for the whole list and one statement per run of consecutive ids:
@@ -443,24 +484,26 @@ void TScripter::DeleteScripts(const TIDs& ids, std::int32_t peerOffset)
     const auto runs = IdRuns(ids);
     if (runs.empty())
         return;
-    auto tr = takeWriteTransaction();
-    // The central marks a run as one row of delivery marks; a remote drops its rows.
-    fbsql::Statement st(*FDB, *tr, QString::fromLatin1(isCentral() ? kMarkSentSql : kDropSentSql),
-                        fbsql::Statement::Prepare::Cached);
-    for (const auto& [first, last] : runs) {
-        if (isCentral())
-            st.bindAll(
-                {QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last), peerOffset, m_key});
-        else
-            st.bindAll({QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last), m_key});
-        st.execute();
-    }
-    tr->commit();
+    writeWaitingForLocks([&] {
+        auto tr = takeWriteTransaction();
+        // The central marks a run as one row of delivery marks; a remote drops its rows.
+        fbsql::Statement st(*FDB, *tr, QString::fromLatin1(isCentral() ? kMarkSentSql : kDropSentSql),
+                            fbsql::Statement::Prepare::Cached);
+        for (const auto& [first, last] : runs) {
+            if (isCentral())
+                st.bindAll(
+                    {QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last), peerOffset, m_key});
+            else
+                st.bindAll({QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last), m_key});
+            st.execute();
+        }
+        tr->commit();
+    });
 }
 
 void TScripter::DeleteSendedScripts()
 {
-    sql::Execute(*FDB, QStringLiteral("execute procedure RPL_DEL_SENDED"));
+    writeWaitingForLocks([&] { sql::Execute(*FDB, QStringLiteral("execute procedure RPL_DEL_SENDED")); });
 }
 
 void TScripter::SaveLocalResult(std::int32_t peerOffset, const QString& text, const TIDs& acknowledged,
