@@ -545,6 +545,49 @@ TEST(Exchange, LastBatchIsMarkedDeliveredWhileTheExchangeGoesOnAndAgainWhenThatM
     }
 }
 
+// Delivery marks locked for a moment by another transaction (the clean-up, or a central
+// killed in the middle of an exchange that the server has not seen gone yet) hold the
+// acknowledgement back until they are free; the exchange goes on with the next batch.
+TEST(Exchange, AnAcknowledgementWaitsForMarksLockedForAMoment)
+{
+    Pair p(100);
+    insertRows(p.centralSite, 300);
+    HandRemote r{p.port(), {}};
+    TIDs ask{-1};
+    const TIDs b1 = scriptIds(r.open(ask));
+    ASSERT_EQ(b1.size(), 100u);
+    ask.insert(ask.end(), b1.begin(), b1.end());
+    const TIDs b2 = scriptIds(r.next(ask));
+    ASSERT_EQ(b2.size(), 100u);
+    fbsql::Connection lockConn(p.centralSite.db.serverParams());
+    lockConn.open();
+    auto lock = SavenoSqlHelpers::NewTransaction(lockConn);
+    SavenoSqlHelpers::ExecuteIn(
+        *lock, QStringLiteral("update RPL_TABLES_SENDED_LOG set TABLE_ID_TO = TABLE_ID_TO where DB_OFFSET = 3"));
+    std::thread release([&] {
+        std::this_thread::sleep_for(1s);
+        lock->rollback();
+    });
+    ask = {-1};
+    ask.insert(ask.end(), b2.begin(), b2.end());
+    wire::Message m3;
+    try {
+        m3 = r.next(ask);
+    } catch (const TransportError& e) {
+        ADD_FAILURE() << e.what();
+    }
+    release.join();
+    ASSERT_EQ(m3.kind, wire::kScripts);
+    const TIDs b3 = scriptIds(m3);
+    ASSERT_EQ(b3.size(), 100u);
+    EXPECT_EQ(b3.front(), b2.back() + 1);
+    EXPECT_TRUE(waitUntil([&] {
+        return p.centralSite.count(QStringLiteral("select coalesce(sum(TABLE_ID_TO - TABLE_ID + 1), 0) from "
+                                                  "RPL_TABLES_SENDED_LOG where DB_OFFSET = 3")) == 200;
+    }));
+    r.c.reset();
+}
+
 // A peer whose half broke off sends no more scripts; what it sends instead (its ask of
 // the next half, its result) is no end of the half here: the central answers nothing,
 // stores no success and the exchange ends.
