@@ -256,7 +256,11 @@ bool TReplicatorServer::GetChanges(TScripter& scripter, FrameSocket& connection,
                 SaveToLog(peerName, QStringLiteral("Remote service prepare scripts"));
                 continue;
             }
-            break;
+            // An ask or a result here means that the peer's half ended without its last
+            // answer (its sending failed): this half did not end either.
+            throw TransportError(QStringLiteral("A message of kind %1 came where scripts were awaited")
+                                     .arg(m.kind)
+                                     .toStdString());
         }
         SaveToLog(peerName, QStringLiteral("Send result"));
         resultText = m_log.Redact(resultText);
@@ -277,8 +281,10 @@ bool TReplicatorServer::GetChanges(TScripter& scripter, FrameSocket& connection,
         SaveToLog(peerName, QStringLiteral("EIdException TReplicatorServer.GetChanges: ") + what(e), step, lError);
         return false;
     } catch (const std::exception& e) {
+        // The peer waits for this half's next ask or result, which never comes: the
+        // exchange ends here, and the next one starts again from what is on record.
         SaveToLog(peerName, QStringLiteral("TReplicatorServer.GetChanges: ") + what(e), step, lError);
-        return true;
+        return false;
     }
 }
 
@@ -554,15 +560,19 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
                 continue;
             default:
                 step = 7;
-                return true;
+                throw TransportError(QStringLiteral("A message of kind %1 came where an ask was awaited")
+                                         .arg(m.kind)
+                                         .toStdString());
             }
         }
     } catch (const TransportError& e) {
         SaveToLog(peerName, QStringLiteral("EIdException SendChanges: ") + what(e), step, lError);
         return false;
     } catch (const std::exception& e) {
+        // The peer waits for the answer to its ask, which never comes: the exchange ends
+        // here rather than going on to the other half out of step with the peer.
         SaveToLog(peerName, QStringLiteral("SendChanges: ") + what(e), step, lError);
-        return true;
+        return false;
     }
 }
 

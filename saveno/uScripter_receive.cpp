@@ -1,5 +1,6 @@
 // The receiving half of the scripter: executing received scripts one by one or grouped
 // into blocks, and the bookkeeping of what was received and sent.
+#include "saveno/scripter_receiving.h"
 #include "saveno/uScripter.h"
 
 #include "saveno/CustomSQL.h"
@@ -15,8 +16,10 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 #include <stdexcept>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -33,57 +36,6 @@ TScripter::TScripter(const TAllOptions& options, TLogger& logger)
 
 TScripter::~TScripter() = default;
 
-// The receiving half's transaction and the statements it prepares once: the bookkeeping,
-// the savepoint of a script of several statements, and one statement per shape of the
-// received scripts (ParameterizeScript).
-struct TScripter::Receiving {
-    static constexpr std::size_t kMaxShapes = 256;
-
-    explicit Receiving(fbsql::Connection& db) : tr(db, fbsql::TransactionSet::Write), db(db)
-    {
-        tr.start();
-        // Changes made here come from a peer: the change-log triggers leave them out. The
-        // context lives as long as the transaction, and a retaining commit keeps both for
-        // the next chunk.
-        fbsql::Statement applying(
-            db, tr, QStringLiteral("select rdb$set_context('USER_TRANSACTION', 'RPL_APPLYING', '1') from RDB$DATABASE"));
-        applying.execute();
-        applying.fetch(); // the context is set when the row is read
-        applying.closeCursor();
-    }
-    std::unique_ptr<fbsql::Statement> prepare(const QString& text, bool paramCheck = true)
-    {
-        return std::make_unique<fbsql::Statement>(db, tr, text, paramCheck);
-    }
-    fbsql::Statement& get(std::unique_ptr<fbsql::Statement>& slot, const char* text)
-    {
-        if (!slot)
-            slot = prepare(QString::fromLatin1(text));
-        return *slot;
-    }
-    void commit() { tr.commitRetaining(); }
-
-    fbsql::Transaction tr;
-    fbsql::Connection& db;
-    std::unique_ptr<fbsql::Statement> clearIds, recordIds, lastIds, queueScript, savepoint, release, undo;
-    std::unordered_map<QString, std::unique_ptr<fbsql::Statement>> shapes;
-    std::unordered_set<QString> unpreparable;
-    // Blocks of several same-shape inserts (see execGroup), and shapes the server would
-    // not take into one.
-    std::unordered_map<QString, std::unique_ptr<fbsql::Statement>> blocks;
-    std::unordered_set<QString> noBlock;
-    // The shape of the last group (see groupAt), counted, and the block it ran in last.
-    std::optional<ShapeMatcher> lastShape;
-    std::uint64_t shapeCount = 0;
-    struct LastBlock {
-        std::uint64_t shape = 0;
-        std::size_t rows = 0;
-        std::vector<int> steps;
-        fbsql::Statement* statement = nullptr; // one of blocks
-    } lastBlock;
-    // Per shape of grouped inserts, the declaration of each parameter in a block.
-    std::unordered_map<QString, std::vector<QString>> declarations;
-};
 
 TScripter::Receiving& TScripter::receiving()
 {
@@ -284,291 +236,6 @@ bool TScripter::execOne(Receiving& r, const TScript& script, std::int32_t peerOf
     return true;
 }
 
-namespace {
-
-// Same-shape inserts of a batch run as one execute block of up to this many rows: one
-// call into the server instead of one per row. On an attachment of the same process a
-// block of more than eight rows saves little more (the rows' own work is the same), but
-// over a network each call is a round trip: a batch of 1000 rows in blocks of 64 takes
-// 6-10% less time in its blocks than in blocks of 32, while blocks of 128 save nothing
-// more and cost more to prepare. Each size a batch needs (2, 4, ... 64) is prepared once
-// per shape.
-constexpr std::size_t kGroupRows = 64;
-// A block's input message and text stay well inside the server's 64 KB limits.
-constexpr std::size_t kGroupMessageBytes = 48000;
-constexpr std::size_t kGroupTextChars = 30000;
-// Declared lengths (characters) of a block's text parameters: the longest value of a
-// position in the group, counted in UTF-8 bytes (never fewer than its characters) and
-// rounded up to one of these so that groups share prepared blocks.
-constexpr int kLengthSteps[] = {16, 64, 256, 1024, 8191};
-
-int lengthStep(qsizetype bytes)
-{
-    for (int step : kLengthSteps)
-        if (bytes <= step)
-            return step;
-    return 0;
-}
-
-// An insert whose values are all literals and whose text a block reads as it stands:
-// no blob parameter, no quoted name, comment, statement end or returning clause.
-bool groupable(const ParameterizedScript& p)
-{
-    static const QRegularExpression insert(QStringLiteral("^insert\\s+into\\s"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    if (!p.changed || p.params.empty() || !insert.match(p.shape).hasMatch())
-        return false;
-    for (const ParameterizedScript::Slot& slot : p.params)
-        if (slot.blob)
-            return false;
-    for (const char* refused : {"\"", ";", ":", "--", "/*"})
-        if (p.shape.contains(QLatin1String(refused)))
-            return false;
-    return !p.shape.contains(QLatin1String("returning"), Qt::CaseInsensitive) &&
-           static_cast<std::size_t>(p.shape.count(QLatin1Char('?'))) == p.params.size();
-}
-
-// Whether id lies in one of the runs (ascending, as IdRuns gives them).
-bool inRuns(const std::vector<std::pair<std::int64_t, std::int64_t>>& runs, std::int64_t id)
-{
-    auto it =
-        std::upper_bound(runs.begin(), runs.end(), id,
-                         [](std::int64_t v, const std::pair<std::int64_t, std::int64_t>& r) { return v < r.first; });
-    return it != runs.begin() && std::prev(it)->second >= id;
-}
-
-// How a block declares a parameter that goes to a column of this type: as the column
-// is stored, so that the server converts the text once, as it converts a literal for
-// that column; empty for text (and anything else), which stays text of a length step.
-QString typedDeclaration(const fbsql::Column& c)
-{
-    const bool scaled = c.scale < 0;
-    switch (c.type & ~1u) {
-    case SQL_SHORT:
-        return scaled ? QStringLiteral("numeric(4,%1)").arg(-c.scale) : QStringLiteral("smallint");
-    case SQL_LONG:
-        return scaled ? QStringLiteral("numeric(9,%1)").arg(-c.scale) : QStringLiteral("integer");
-    case SQL_INT64:
-        return scaled ? QStringLiteral("numeric(18,%1)").arg(-c.scale) : QStringLiteral("bigint");
-    case SQL_FLOAT:
-        return QStringLiteral("float");
-    case SQL_DOUBLE:
-        return QStringLiteral("double precision");
-    case SQL_TYPE_DATE:
-        return QStringLiteral("date");
-    case SQL_TYPE_TIME:
-        return QStringLiteral("time");
-    case SQL_TIMESTAMP:
-        return QStringLiteral("timestamp");
-    case SQL_BOOLEAN:
-        return QStringLiteral("boolean");
-    default:
-        return {};
-    }
-}
-
-} // namespace
-
-// A run of same-shape inserts: the first one parsed, and the literal values of its rows
-// (UTF-8, row after row) with the length step of each parameter position.
-struct TScripter::Group {
-    // The first one scanned when its shape is a new one (parsed); the shape's matcher.
-    ParameterizedScript head;
-    bool parsed = false;
-    const ShapeMatcher* matcher = nullptr;
-    const std::vector<QString>* declared = nullptr; // blockDeclarations of the shape
-    LiteralTexts texts;
-    std::vector<int> steps;
-    std::size_t rows = 0;
-};
-
-const std::vector<QString>* TScripter::blockDeclarations(Receiving& r, const QString& shape)
-{
-    if (const auto it = r.declarations.find(shape); it != r.declarations.end())
-        return &it->second;
-    // The shape's own statement: the server types each "?" as the column it goes to. A
-    // replayed script runs on it too.
-    auto it = r.shapes.find(shape);
-    if (it == r.shapes.end()) {
-        if (r.unpreparable.count(shape))
-            return nullptr;
-        try {
-            if (r.shapes.size() >= Receiving::kMaxShapes)
-                r.shapes.clear();
-            it = r.shapes.emplace(shape, r.prepare(shape)).first;
-        } catch (const std::exception&) {
-            r.unpreparable.insert(shape);
-            return nullptr;
-        }
-    }
-    const fbsql::Statement& st = *it->second;
-    std::vector<QString> decl(static_cast<std::size_t>(st.paramCount()));
-    for (int i = 0; i < st.paramCount(); ++i)
-        decl[static_cast<std::size_t>(i)] = typedDeclaration(st.parameter(i));
-    if (r.declarations.size() >= Receiving::kMaxShapes)
-        r.declarations.clear();
-    return &r.declarations.emplace(shape, std::move(decl)).first->second;
-}
-
-std::size_t TScripter::groupAt(Receiving& r, const TScriptsList& scripts, std::size_t first, std::size_t most,
-                               const std::vector<std::pair<std::int64_t, std::int64_t>>& recorded, Group& g)
-{
-    g.parsed = false;
-    g.matcher = nullptr;
-    g.declared = nullptr;
-    g.texts.clear();
-    g.rows = 0;
-    const std::size_t limit = std::min({most, kGroupRows, scripts.size() - first});
-    // Only plain statements of another database: a queued script has its own savepoint
-    // and bookkeeping, one of this database is not executed at all.
-    auto plain = [&](const TScript& s) {
-        return s.ScriptType != 1 && s.DBOffset != ownOffset() && s.BlobsList.empty() && !inRuns(recorded, s.ScriptID);
-    };
-    if (limit == 0 || !plain(scripts[first]))
-        return 0;
-    // A run of one shape mostly goes on after a group: its first script is matched, not
-    // scanned.
-    if (r.lastShape && r.lastShape->matches(scripts[first].Script, g.texts)) {
-        if (limit < 2 || (!r.noBlock.empty() && r.noBlock.count(r.lastShape->shape())))
-            return 0;
-    } else {
-        g.head = ParameterizeScript(scripts[first].Script);
-        g.parsed = true;
-        if (limit < 2 || !groupable(g.head) || r.noBlock.count(g.head.shape))
-            return 0;
-        r.lastShape.emplace(g.head.shape);
-        ++r.shapeCount;
-        for (const ParameterizedScript::Slot& slot : g.head.params)
-            g.texts.append(slot.value);
-    }
-    g.matcher = &*r.lastShape;
-    const std::size_t m = g.matcher->params();
-    const std::size_t shapeChars = static_cast<std::size_t>(g.matcher->shape().size());
-    g.steps.assign(m, 0);
-    // Takes in the values of the row just appended, unless one is too long or the block
-    // would outgrow its limits with them.
-    auto takeRow = [&](std::size_t row) {
-        const auto* spans = g.texts.spans.data() + row * m;
-        // UTF-8 takes up to four bytes a character, plus the length and the null flag.
-        std::size_t rowBytes = 0;
-        for (std::size_t j = 0; j < m; ++j) {
-            const int step = lengthStep(spans[j].second);
-            if (step == 0)
-                return false;
-            rowBytes += 4 * static_cast<std::size_t>(std::max(step, g.steps[j])) + 4;
-        }
-        const std::size_t rows = row + 1;
-        if (rowBytes * rows > kGroupMessageBytes || rows * (shapeChars + 60 * m) > kGroupTextChars)
-            return false;
-        for (std::size_t j = 0; j < m; ++j)
-            g.steps[j] = std::max(g.steps[j], lengthStep(spans[j].second));
-        return true;
-    };
-    if (!takeRow(0))
-        return 0;
-    g.rows = 1;
-    for (std::size_t k = first + 1; k < first + limit && plain(scripts[k]); ++k) {
-        const qsizetype bytes = g.texts.bytes.size();
-        if (!g.matcher->matches(scripts[k].Script, g.texts))
-            break;
-        if (!takeRow(g.rows)) {
-            g.texts.bytes.truncate(bytes);
-            g.texts.spans.resize(g.rows * m);
-            break;
-        }
-        ++g.rows;
-    }
-    if (g.rows < 2 || !(g.declared = blockDeclarations(r, g.matcher->shape())))
-        return 0;
-    // Groups of 2, 4, ... rows, so that a few prepared blocks serve a whole batch.
-    std::size_t n = 1;
-    while (n * 2 <= g.rows)
-        n *= 2;
-    return n;
-}
-
-bool TScripter::execGroup(Receiving& r, const Group& g, std::size_t n)
-{
-    const QString& shape = g.matcher->shape();
-    const std::size_t m = g.matcher->params();
-    const std::vector<QString>* declared = g.declared;
-    if (!declared)
-        return false;
-    const bool typed = declared->size() == m;
-    // Text positions are declared as long as the longest value of the n rows needs.
-    std::vector<int> steps(m, 0);
-    for (std::size_t row = 0; row < n; ++row)
-        for (std::size_t j = 0; j < m; ++j)
-            if (!typed || (*declared)[j].isEmpty())
-                steps[j] = std::max(steps[j], lengthStep(g.texts.spans[row * m + j].second));
-    // Mostly the block of the group before.
-    Receiving::LastBlock& last = r.lastBlock;
-    if (!last.statement || last.shape != r.shapeCount || last.rows != n || last.steps != steps) {
-        QString key = shape + QLatin1Char('\n') + QString::number(n);
-        for (int step : steps)
-            key += QLatin1Char(',') + QString::number(step);
-        last.statement = prepareBlock(r, g, n, steps, key);
-        if (!last.statement)
-            return false;
-        last.shape = r.shapeCount;
-        last.rows = n;
-        last.steps = std::move(steps);
-    }
-    try {
-        // A failing block is one failing statement: the server undoes all of it.
-        last.statement->executeTexts(g.texts.bytes.constData(), g.texts.spans.data(), n * m);
-    } catch (const std::exception&) {
-        return false;
-    }
-    return true;
-}
-
-fbsql::Statement* TScripter::prepareBlock(Receiving& r, const Group& g, std::size_t n, const std::vector<int>& steps,
-                                          const QString& key)
-{
-    const QString& shape = g.matcher->shape();
-    const std::size_t m = g.matcher->params();
-    const std::vector<QString>* declared = g.declared;
-    auto it = r.blocks.find(key);
-    if (it == r.blocks.end()) {
-        // The values travel as text: the server converts each to its parameter's type as
-        // it would convert the literal.
-        QString text = QStringLiteral("execute block (");
-        for (std::size_t row = 0; row < n; ++row)
-            for (std::size_t j = 0; j < m; ++j) {
-                text += QStringLiteral("%1P%2 ").arg(row || j ? QStringLiteral(", ") : QString()).arg(row * m + j);
-                if (steps[j] > 0)
-                    text += QStringLiteral("varchar(%1) character set UTF8").arg(steps[j]);
-                else
-                    text += (*declared)[j];
-                text += QStringLiteral(" = ?");
-            }
-        text += QStringLiteral(") as begin\n");
-        for (std::size_t row = 0; row < n; ++row) {
-            std::size_t j = 0;
-            for (QChar c : shape) {
-                if (c == QLatin1Char('?'))
-                    text += QStringLiteral(":P%1").arg(row * m + j++);
-                else
-                    text += c;
-            }
-            text += QStringLiteral(";\n");
-        }
-        text += QStringLiteral("end");
-        try {
-            if (r.blocks.size() >= Receiving::kMaxShapes) {
-                r.blocks.clear();
-                r.lastBlock.statement = nullptr;
-            }
-            it = r.blocks.emplace(key, r.prepare(text, false)).first;
-        } catch (const std::exception&) {
-            // Its scripts run one by one from now on.
-            r.noBlock.insert(shape);
-            return nullptr;
-        }
-    }
-    return it->second.get();
-}
 
 namespace {
 constexpr const char* kClearRecords =
@@ -606,7 +273,6 @@ void TScripter::PrepareReceiving()
         Receiving& r = receiving();
         r.get(r.clearIds, kClearRecords);
         r.get(r.recordIds, kRecordRuns);
-        r.get(r.lastIds, kLastIdsSql);
         // The results are stored when the exchange ends, and the peer waits for that.
         for (const char* text : {kSaveBothResults, kSaveLocalResult, kSaveRemoteResult, kClearRecords})
             fbsql::Statement(*FDB, r.tr, QString::fromLatin1(text), fbsql::Statement::Prepare::Cached);
@@ -741,27 +407,21 @@ TIDs TScripter::GetLastID(std::int32_t peerOffset)
         runs.emplace_back(first, last);
     };
     const QVariantList params = anyPeer ? QVariantList{-1, 1} : QVariantList{peerOffset, 0};
-    if (m_recv) {
-        // Inside the receiving half the open transaction sees what it has just committed.
-        fbsql::Statement& st = m_recv->get(m_recv->lastIds, kLastIdsSql);
+    // The ids go to the peer as taken in, and it drops or marks their changes: only
+    // records that are committed with their scripts may be listed. So they are read in
+    // the read transaction, which sees each committed record and nothing else, never in
+    // the receiving one, which would list records of its own not committed yet.
+    try {
+        fbsql::Statement st(*FDB, readTransaction(), QString::fromLatin1(kLastIdsSql),
+                            fbsql::Statement::Prepare::Cached);
         st.bindAll(params);
         st.execute();
         while (st.fetch())
             take(st);
         st.closeCursor();
-    } else {
-        try {
-            fbsql::Statement st(*FDB, readTransaction(), QString::fromLatin1(kLastIdsSql),
-                                fbsql::Statement::Prepare::Cached);
-            st.bindAll(params);
-            st.execute();
-            while (st.fetch())
-                take(st);
-            st.closeCursor();
-        } catch (...) {
-            endReadTransaction();
-            throw;
-        }
+    } catch (...) {
+        endReadTransaction();
+        throw;
     }
     // The runs in order, each id once (runs may overlap).
     std::sort(runs.begin(), runs.end());
@@ -778,6 +438,45 @@ void TScripter::DelLastReceivedIDs(std::int32_t peerOffset)
                  {peerOffset, m_key});
 }
 
+namespace {
+
+// The server's refusals of a change that waits for another transaction's lock.
+bool lockRefused(const std::exception& e)
+{
+    const auto* f = dynamic_cast<const fbsql::Error*>(&e);
+    if (!f)
+        return false;
+    constexpr unsigned kDeadlock = 335544336, kLockConflict = 335544345, kUpdateConflict = 335544451,
+                       kConcurrentTransaction = 335544878;
+    for (unsigned code : f->engineCodes())
+        if (code == kDeadlock || code == kLockConflict || code == kUpdateConflict || code == kConcurrentTransaction)
+            return true;
+    return false;
+}
+
+// Runs a bookkeeping write in transactions of its own until it commits. Its rows may be
+// locked for a moment by another transaction: the clean-up, or the work of a service
+// killed in the middle of an exchange, which stays until the server has seen it gone.
+// Such a write is tried again for a few seconds before it fails.
+template <typename Write>
+void writeWaitingForLocks(Write&& write)
+{
+    constexpr auto kStep = std::chrono::milliseconds(100);
+    constexpr int kTries = 50;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            write();
+            return;
+        } catch (const std::exception& e) {
+            if (attempt >= kTries || !lockRefused(e))
+                throw;
+        }
+        std::this_thread::sleep_for(kStep);
+    }
+}
+
+} // namespace
+
 void TScripter::DeleteScripts(const TIDs& ids, std::int32_t peerOffset)
 {
     // One transaction for the whole list and one statement per run of consecutive ids:
@@ -785,24 +484,26 @@ void TScripter::DeleteScripts(const TIDs& ids, std::int32_t peerOffset)
     const auto runs = IdRuns(ids);
     if (runs.empty())
         return;
-    auto tr = takeWriteTransaction();
-    // The central marks a run as one row of delivery marks; a remote drops its rows.
-    fbsql::Statement st(*FDB, *tr, QString::fromLatin1(isCentral() ? kMarkSentSql : kDropSentSql),
-                        fbsql::Statement::Prepare::Cached);
-    for (const auto& [first, last] : runs) {
-        if (isCentral())
-            st.bindAll(
-                {QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last), peerOffset, m_key});
-        else
-            st.bindAll({QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last), m_key});
-        st.execute();
-    }
-    tr->commit();
+    writeWaitingForLocks([&] {
+        auto tr = takeWriteTransaction();
+        // The central marks a run as one row of delivery marks; a remote drops its rows.
+        fbsql::Statement st(*FDB, *tr, QString::fromLatin1(isCentral() ? kMarkSentSql : kDropSentSql),
+                            fbsql::Statement::Prepare::Cached);
+        for (const auto& [first, last] : runs) {
+            if (isCentral())
+                st.bindAll(
+                    {QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last), peerOffset, m_key});
+            else
+                st.bindAll({QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last), m_key});
+            st.execute();
+        }
+        tr->commit();
+    });
 }
 
 void TScripter::DeleteSendedScripts()
 {
-    sql::Execute(*FDB, QStringLiteral("execute procedure RPL_DEL_SENDED"));
+    writeWaitingForLocks([&] { sql::Execute(*FDB, QStringLiteral("execute procedure RPL_DEL_SENDED")); });
 }
 
 void TScripter::SaveLocalResult(std::int32_t peerOffset, const QString& text, const TIDs& acknowledged,

@@ -412,8 +412,10 @@ TEST(Exchange, SecondConnectionOfOneOffsetIsClosedWithoutAnswer)
 // the batch built ahead before it commits the ask that asked for it, but only to a
 // receiver that shows, by carrying the batch before the last one still, that it keeps its
 // records until a later answer. Held back here by a lock on the delivery marks, the
-// commit fails after that batch went out; the next exchange resumes without a gap and
-// without sending anything twice, for both kinds of receiver.
+// commit fails after that batch went out, and the exchange ends there: the receiver,
+// still waiting for its answer, is told nothing that would end its half as done. The
+// next exchange resumes without a gap and without sending anything twice, for both
+// kinds of receiver.
 TEST(Exchange, BatchGoesOutBeforeItsAskIsCommittedOnlyToAReceiverThatKeepsItsRecords)
 {
     Pair p(100);
@@ -442,22 +444,20 @@ TEST(Exchange, BatchGoesOutBeforeItsAskIsCommittedOnlyToAReceiverThatKeepsItsRec
         auto lock = SavenoSqlHelpers::NewTransaction(lockConn);
         SavenoSqlHelpers::ExecuteIn(
             *lock, QStringLiteral("update RPL_TABLES_SENDED_LOG set TABLE_ID_TO = TABLE_ID_TO where DB_OFFSET = 3"));
-        const wire::Message m3 = r.next(keeps ? askOf({&b1, &b2}) : askOf({&b2}));
         std::vector<std::int64_t> b3;
         if (keeps) {
+            const wire::Message m3 = r.next(askOf({&b1, &b2}));
             ASSERT_EQ(m3.kind, wire::kScripts);
             b3 = scriptIds(m3);
             ASSERT_EQ(b3.size(), 100u);
             EXPECT_EQ(b3.front(), b2.back() + 1);
-            // The failed commit ends the central's sending half: its own ask follows.
-            EXPECT_EQ(receive(*r.c).kind, wire::kAsk);
+            // The failed commit ends the exchange: no ask of the central's own follows.
+            EXPECT_THROW(r.answer(), TransportError);
         } else {
-            // The commit comes before the batch: it fails, and no batch goes out.
-            EXPECT_EQ(m3.kind, wire::kAsk);
+            // The commit comes before the batch: it fails, and nothing goes out.
+            EXPECT_THROW(r.next(askOf({&b2})), TransportError);
         }
         lock->rollback();
-        r.c->sendFrame(wire::encodeScripts(3, {}));
-        EXPECT_EQ(receive(*r.c).kind, wire::kResult);
         r.c.reset();
 
         // The next exchange carries what each receiver still holds on record.
@@ -543,6 +543,70 @@ TEST(Exchange, LastBatchIsMarkedDeliveredWhileTheExchangeGoesOnAndAgainWhenThatM
         EXPECT_EQ(r.answer().kind, wire::kResult);
         r.c.reset();
     }
+}
+
+// Delivery marks locked for a moment by another transaction (the clean-up, or a central
+// killed in the middle of an exchange that the server has not seen gone yet) hold the
+// acknowledgement back until they are free; the exchange goes on with the next batch.
+TEST(Exchange, AnAcknowledgementWaitsForMarksLockedForAMoment)
+{
+    Pair p(100);
+    insertRows(p.centralSite, 300);
+    HandRemote r{p.port(), {}};
+    TIDs ask{-1};
+    const TIDs b1 = scriptIds(r.open(ask));
+    ASSERT_EQ(b1.size(), 100u);
+    ask.insert(ask.end(), b1.begin(), b1.end());
+    const TIDs b2 = scriptIds(r.next(ask));
+    ASSERT_EQ(b2.size(), 100u);
+    fbsql::Connection lockConn(p.centralSite.db.serverParams());
+    lockConn.open();
+    auto lock = SavenoSqlHelpers::NewTransaction(lockConn);
+    SavenoSqlHelpers::ExecuteIn(
+        *lock, QStringLiteral("update RPL_TABLES_SENDED_LOG set TABLE_ID_TO = TABLE_ID_TO where DB_OFFSET = 3"));
+    std::thread release([&] {
+        std::this_thread::sleep_for(1s);
+        lock->rollback();
+    });
+    ask = {-1};
+    ask.insert(ask.end(), b2.begin(), b2.end());
+    wire::Message m3;
+    try {
+        m3 = r.next(ask);
+    } catch (const TransportError& e) {
+        ADD_FAILURE() << e.what();
+    }
+    release.join();
+    ASSERT_EQ(m3.kind, wire::kScripts);
+    const TIDs b3 = scriptIds(m3);
+    ASSERT_EQ(b3.size(), 100u);
+    EXPECT_EQ(b3.front(), b2.back() + 1);
+    EXPECT_TRUE(waitUntil([&] {
+        return p.centralSite.count(QStringLiteral("select coalesce(sum(TABLE_ID_TO - TABLE_ID + 1), 0) from "
+                                                  "RPL_TABLES_SENDED_LOG where DB_OFFSET = 3")) == 200;
+    }));
+    r.c.reset();
+}
+
+// A peer whose half broke off sends no more scripts; what it sends instead (its ask of
+// the next half, its result) is no end of the half here: the central answers nothing,
+// stores no success and the exchange ends.
+TEST(Exchange, AnAskWhereScriptsWereAwaitedEndsTheCentralsHalfWithoutSuccess)
+{
+    Pair p(100);
+    HandRemote r{p.port(), {}};
+    const wire::Message none = r.open({-1});
+    ASSERT_EQ(none.kind, wire::kScripts);
+    EXPECT_TRUE(none.scripts.empty());
+    r.c->sendFrame(wire::encodeResult(3, 0, QStringLiteral("OK")));
+    ASSERT_EQ(r.answer().kind, wire::kAsk);
+    r.c->sendFrame(wire::encodeAsk(3, {-1}));
+    EXPECT_THROW(r.answer(), TransportError);
+    r.c.reset();
+    EXPECT_TRUE(waitUntil([&] {
+        return p.centralSite.logText().contains(QStringLiteral("came where scripts were awaited"));
+    }));
+    EXPECT_NE(lastError(p.centralSite, 3, "ERROR_LOCAL"), QStringLiteral("OK"));
 }
 
 TEST(Exchange, CentralRefusesStrangersAndBrokenFrames)

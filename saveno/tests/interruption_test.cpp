@@ -58,11 +58,19 @@ qlonglong logRows(Site& s)
 
 enum class Fault { KillRemote, KillCentral, StopRemote };
 
+qlonglong remoteRowsAt(Site& central)
+{
+    return central.count(QStringLiteral("select count(*) from T_RPL_DEMO where mod(ID, 10) = 3"));
+}
+
 struct Case {
     const char* name;
     Fault fault;
     // Rows of the central that have arrived at the remote when the fault comes.
     int afterRows;
+    // Rows of the remote that have arrived at the central when the fault comes (after
+    // the rows above).
+    int afterRemoteRows = 0;
 };
 
 void runCase(const Case& c)
@@ -79,6 +87,10 @@ void runCase(const Case& c)
     remote.start();
     ASSERT_TRUE(waitUntil([&] { return centralRowsAt(s.remote) >= c.afterRows; }, 120s))
         << s.remote.logText().right(2000).toStdString();
+    if (c.afterRemoteRows > 0) {
+        ASSERT_TRUE(waitUntil([&] { return remoteRowsAt(s.central) >= c.afterRemoteRows; }, 120s))
+            << s.central.logText().right(2000).toStdString();
+    }
     Daemon& victim = c.fault == Fault::KillCentral ? central : remote;
     const auto pid = static_cast<pid_t>(victim.proc.processId());
     if (c.fault == Fault::StopRemote) {
@@ -131,6 +143,7 @@ const Case kCases[] = {
     {"remote killed after 1,100 rows", Fault::KillRemote, 1100},
     {"central killed after 1,400 rows", Fault::KillCentral, 1400},
     {"central killed after 4,000 rows", Fault::KillCentral, 4000},
+    {"central killed after 400 of the remote's rows", Fault::KillCentral, kCentralRows, 400},
     {"remote stopped past the peer time-out", Fault::StopRemote, 1500},
 };
 
