@@ -2,6 +2,7 @@
 // reservation journal: the stay's outstanding services moved into the open hotel cheque,
 // in part or whole, and back, while lines from another cheque stay.
 #include "tarvik/app/tests/program_fixture.h"
+#include "tarvik/app/tests/reservation_journal_steps.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/core/main_sql.h"
@@ -99,36 +100,11 @@ protected:
         sql(QStringLiteral("insert into JOR_HT_CHECKS_DT (ID, HD_ID, CHECK_ID, SERVICE_NAME, BASE_SUM, SUM_) values "
                            "(9990, 9990, 4242, 'Ресторан', 10, 10)"));
     }
+    // The line editor of the page's stay (or another one) opened from the reservations journal.
     static void editLine(TfMain* m, const std::function<void(Editor*)>& step, qlonglong lineId = 9990,
                          qlonglong reservationId = 9990)
     {
-        m->resize(1366, 768);
-        QAction* a = m->action(QStringLiteral("acJOR_HT_RESERVATION"));
-        ASSERT_TRUE(a && a->isVisible());
-        a->trigger();
-        QTest::qWait(30);
-        auto* j = m->findChild<TfJOR_HT_RESERVATION*>();
-        ASSERT_TRUE(j);
-        SetFilterDateValue(j->dtFROM_DATE_TIME, QDate::currentDate().addDays(-30));
-        SetFilterDateValue(j->dtTO_DATE_TIME, QDate::currentDate());
-        QTest::qWait(20);
-        ASSERT_TRUE(j->frTree->SelectNode(0));
-        QTest::qWait(20);
-        j->frMaster->qr()->fetchAll();
-        ASSERT_TRUE(j->frMaster->qr()->locate(QStringLiteral("ID"), {id(reservationId)}));
-        QTest::qWait(20);
-        ASSERT_TRUE(j->frDetail->qr()->locate(QStringLiteral("ID"), {id(lineId)}));
-        ModalScript modal;
-        modal.then([step](QWidget* w) {
-            auto* ed = qobject_cast<Editor*>(w);
-            ASSERT_TRUE(ed);
-            QTest::qWait(20);
-            step(ed);
-            if (ed->isVisible())
-                ed->reject();
-        });
-        j->frDetail->ExecuteGridAction(eacEdit);
-        EXPECT_TRUE(modal.done());
+        tarvik::test::EditReservationLine(m, reservationId, lineId, step);
     }
     QString text(const char* key)
     {

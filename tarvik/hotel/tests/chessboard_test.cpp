@@ -1129,8 +1129,7 @@ TEST_F(Chessboard, ACardFrameInTwoPiecesOpensTheStayOfItsGuest)
     });
     // One leading byte, ten of the card, three trailing; the port hands them over as 5 + 9.
     pty.write(QByteArray("\x02" "7A00"));
-    QTest::qWait(30);
-    EXPECT_EQ(b->AllBytes, 9);
+    ASSERT_TRUE(waitUntil([&] { return b->AllBytes == 9; }));
     pty.write(QByteArray("C0FFEE" "\r\n\x03"));
     ASSERT_TRUE(waitUntil([&] { return script.done(); }));
     EXPECT_EQ(opened, 8461);
