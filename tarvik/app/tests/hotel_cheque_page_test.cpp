@@ -22,6 +22,7 @@
 #include "test/emulators/json_terminal/json_terminal_emulator.h"
 #include "test/emulators/smtp/smtp_emulator.h"
 #include "test/support/cups_sink.h"
+#include "test/support/mail_pdf.h"
 #include "test/support/modal.h"
 #include "tarvik/reports/report_preview_control.h"
 #include "tarvik/reports/uPREVIEW_REPORT.h"
@@ -54,6 +55,7 @@ inline void PrintTo(const QString& s, std::ostream* os)
 }
 
 using namespace tarvik;
+using tarvik::test::attachedPdfText;
 using tarvik::test::CupsSink;
 using tarvik::test::ModalScript;
 using tarvik::test::ProgramFixture;
@@ -564,27 +566,6 @@ QStringList chequeLinesOf(const std::function<QVariantList(const QString&)>& row
         out << reservation_line::moneyText(reservation_line::moneyOf(v));
     out.sort();
     return out;
-}
-
-// The text of the first PDF attached to a mail, as pdftotext reads it.
-QString attachedPdfText(const QByteArray& mail)
-{
-    const qsizetype at = mail.indexOf("Content-Disposition: attachment");
-    if (at < 0)
-        return {};
-    const qsizetype start = mail.indexOf("\r\n\r\n", at) + 4;
-    const qsizetype end = mail.indexOf("\r\n--", start);
-    const QByteArray pdf = QByteArray::fromBase64(mail.mid(start, end - start));
-    QTemporaryDir dir;
-    QFile f(dir.filePath(QStringLiteral("cheque.pdf")));
-    if (!f.open(QIODevice::WriteOnly))
-        return {};
-    f.write(pdf);
-    f.close();
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {f.fileName(), QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 } // namespace

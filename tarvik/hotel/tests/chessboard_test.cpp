@@ -25,6 +25,7 @@
 #include "tarvik/forms/UfrTree.h"
 #include "tarvik/forms/tests/demo_form_fixture.h"
 #include "test/support/modal.h"
+#include "test/support/wait.h"
 #include "test/support/scanner_pty.h"
 
 #include <QApplication>
@@ -61,18 +62,6 @@ namespace {
 QVariant id(qlonglong v)
 {
     return QVariant::fromValue<qlonglong>(v);
-}
-
-bool waitUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > 30000)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
 }
 
 // Presses on from, moves in two steps and releases on to.
