@@ -939,8 +939,8 @@ TEST_F(Chessboard, AnOrganisationAFoldersStoredRoomsAndClearFilterNarrowAndWiden
     EXPECT_EQ(b->Scheduler->item(8460), nullptr);
     EXPECT_NE(b->Scheduler->item(8461), nullptr);
     ASSERT_TRUE(b->frTree->SelectNode(8460));
-    QTest::qWait(10);
-    EXPECT_EQ(names(), QStringList{QStringLiteral("102")});
+    EXPECT_TRUE(waitUntil([&] { return names() == QStringList{QStringLiteral("102")}; }))
+        << names().join(u' ').toStdString();
     // Enter in the floor memo reads the rooms again; "Clear filter" empties everything.
     b->mFloorFilter_NTR->setFocus();
     QTest::keyClicks(b->mFloorFilter_NTR, QStringLiteral("7"));
@@ -952,8 +952,8 @@ TEST_F(Chessboard, AnOrganisationAFoldersStoredRoomsAndClearFilterNarrowAndWiden
     EXPECT_EQ(b->edORG_ID->currentIndex(), 0);
     EXPECT_EQ(names(), QStringList{QStringLiteral("102")});
     ASSERT_TRUE(b->frTree->SelectNode(0));
-    QTest::qWait(10);
-    EXPECT_EQ(names(), (QStringList{QStringLiteral("101"), QStringLiteral("102")}));
+    EXPECT_TRUE(waitUntil([&] { return names() == QStringList{QStringLiteral("101"), QStringLiteral("102")}; }))
+        << names().join(u' ').toStdString();
     EXPECT_NE(b->Scheduler->item(8460), nullptr);
 }
 
