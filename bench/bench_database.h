@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QVariant>
 
 #include <stdexcept>
 
@@ -51,6 +52,20 @@ inline void insertFixtureRows(fbsql::Connection& conn, int count)
         ins.execute();
     }
     tr.commit();
+}
+
+// The rows a select with its parameters reads, each fetched.
+inline int countRows(fbsql::Connection& conn, const QString& sql, const QVariantList& params = {})
+{
+    fbsql::Transaction tr(conn, fbsql::TransactionSet::Read);
+    // Prepared once, as a program that opens the list again keeps it.
+    fbsql::Statement st(conn, tr, sql, fbsql::Statement::Prepare::Cached);
+    st.bindAll(params);
+    st.execute();
+    int n = 0;
+    while (st.fetch())
+        ++n;
+    return n;
 }
 
 // A copy of the template database with T_FIXTURE filled, alive while the object lives.

@@ -101,15 +101,8 @@ void billsDay(benchmark::State& state)
     };
     auto plain = [&] {
         return tarvik::bench::secondsOf([&] {
-            fbsql::Connection& c = *database().conn;
-            fbsql::Transaction tr(c, fbsql::TransactionSet::Read);
-            // Prepared once, as a program that opens the list again keeps it.
-            fbsql::Statement st(c, tr, kBare, fbsql::Statement::Prepare::Cached);
-            st.bindAll({QDateTime(day, QTime(0, 0)), QDateTime(day.addDays(1), QTime(0, 0))});
-            st.execute();
-            bare = 0;
-            while (st.fetch())
-                ++bare;
+            bare = tarvik::bench::countRows(*database().conn, kBare,
+                                            {QDateTime(day, QTime(0, 0)), QDateTime(day.addDays(1), QTime(0, 0))});
         });
     };
     tarvik::bench::runPaired(state, plain, journal);

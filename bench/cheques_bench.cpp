@@ -73,16 +73,8 @@ tarvik::bench::FilledDatabase& database()
 
 int bareRows(const QString& extra, const TParams& params)
 {
-    fbsql::Connection& c = *database().conn;
-    fbsql::Transaction tr(c, fbsql::TransactionSet::Read);
-    fbsql::Statement st(c, tr, kBare + extra + QStringLiteral(" order by C.DATE_TIME, C.ID"),
-                        fbsql::Statement::Prepare::Cached);
-    st.bindAll(params);
-    st.execute();
-    int n = 0;
-    while (st.fetch())
-        ++n;
-    return n;
+    return tarvik::bench::countRows(*database().conn, kBare + extra + QStringLiteral(" order by C.DATE_TIME, C.ID"),
+                                    params);
 }
 
 void openDay(benchmark::State& state, bool withShift)

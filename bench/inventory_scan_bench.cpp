@@ -185,9 +185,7 @@ int main(int argc, char** argv)
     if (g_counting) {
         g_counting->window.reset();
         g_counting->journal.reset();
-        tarvik::setMainDialogs(nullptr);
-        tarvik::MainGridFrameSources() = tarvik::GridFrameSources{};
-        ::setMainConnection(nullptr);
+        tarvik::bench::releaseWindowGlobals();
         g_counting.reset();
     }
     return 0;

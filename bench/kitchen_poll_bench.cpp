@@ -5,6 +5,7 @@
 #include "bench/bench_database.h"
 #include "bench/paired.h"
 #include "bench/ratio_reporter.h"
+#include "bench/window_services.h"
 #include "common/options/option_manager.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
@@ -76,9 +77,7 @@ struct Kitchen {
         tarvik::CurrentSession().setIsAdmin(false);
         tarvik::CurrentSession().setEmployeeID(id(1));
         options = std::make_unique<tarvik::TOptionManager>(*conn, 2, 2);
-        tarvik::MainGridFrameSources().wsOptions = options.get();
-        tarvik::MainGridFrameSources().DB = conn.get();
-        tarvik::setMainDialogs(&dlg);
+        tarvik::bench::useWindowGlobals(*conn, *options, dlg);
         dlg.setDataSource(conn.get());
         tarvik::SetCookSoundSink(&sink);
         screen = std::make_unique<tarvik::TfCOOKS_FRONT>(nullptr);
@@ -94,10 +93,7 @@ struct Kitchen {
     {
         screen.reset();
         tarvik::SetCookSoundSink(nullptr);
-        tarvik::setMainDialogs(nullptr);
-        tarvik::MainGridFrameSources().wsOptions = nullptr;
-        tarvik::MainGridFrameSources().DB = nullptr;
-        ::setMainConnection(nullptr);
+        tarvik::bench::releaseWindowGlobals();
     }
     void runText(const QString& sql)
     {

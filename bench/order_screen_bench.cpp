@@ -13,6 +13,7 @@
 #include "bench/paired.h"
 #include "bench/private_server.h"
 #include "bench/ratio_reporter.h"
+#include "bench/window_services.h"
 #include "common/options/option_manager.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
@@ -126,9 +127,7 @@ struct Hall {
         options->AddOption(QStringLiteral("PRICE_LIST_ID"), QString::number(kRoot));
         options->AddOption(QStringLiteral("FRONT_GOODS_COLS"), QStringLiteral("5"));
         options->AddOption(QStringLiteral("FRONT_GOODS_ROWS"), QStringLiteral("6"));
-        tarvik::MainGridFrameSources().wsOptions = options.get();
-        tarvik::MainGridFrameSources().DB = conn.get();
-        tarvik::setMainDialogs(&dlg);
+        tarvik::bench::useWindowGlobals(*conn, *options, dlg);
         screen = std::make_unique<tarvik::TfFRONT>();
         screen->pChecks->setFixedWidth(3 * 185);
         screen->show();
@@ -144,10 +143,7 @@ void freeHall()
     if (!g_hall)
         return;
     g_hall->screen.reset();
-    tarvik::setMainDialogs(nullptr);
-    tarvik::MainGridFrameSources().wsOptions = nullptr;
-    tarvik::MainGridFrameSources().DB = nullptr;
-    ::setMainConnection(nullptr);
+    tarvik::bench::releaseWindowGlobals();
     g_hall.reset();
 }
 

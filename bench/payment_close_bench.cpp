@@ -8,6 +8,7 @@
 #include "bench/paired.h"
 #include "bench/private_server.h"
 #include "bench/ratio_reporter.h"
+#include "bench/window_services.h"
 #include "common/options/option_manager.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
@@ -77,9 +78,7 @@ struct Desk {
         options = std::make_unique<tarvik::TOptionManager>(*conn, kWs, 1);
         options->AddOption(QStringLiteral("DEF_PAY_TYPE"), 0);
         options->AddOption(QStringLiteral("DEF_PATH_CASH"), 1);
-        tarvik::MainGridFrameSources().wsOptions = options.get();
-        tarvik::MainGridFrameSources().DB = conn.get();
-        tarvik::setMainDialogs(&dlg);
+        tarvik::bench::useWindowGlobals(*conn, *options, dlg);
         window = std::make_unique<tarvik::TfFRONT_PAYMENT>();
         window->FormCreate();
     }
@@ -114,10 +113,7 @@ void freeDesk()
     if (!g_desk)
         return;
     g_desk->window.reset();
-    tarvik::setMainDialogs(nullptr);
-    tarvik::MainGridFrameSources().wsOptions = nullptr;
-    tarvik::MainGridFrameSources().DB = nullptr;
-    ::setMainConnection(nullptr);
+    tarvik::bench::releaseWindowGlobals();
     g_desk.reset();
 }
 

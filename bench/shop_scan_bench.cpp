@@ -4,6 +4,7 @@
 #include "bench/bench_database.h"
 #include "bench/paired.h"
 #include "bench/ratio_reporter.h"
+#include "bench/window_services.h"
 #include "common/options/option_manager.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
@@ -72,9 +73,7 @@ struct Shop {
         tarvik::CurrentSession().setIsAdmin(true);
         tarvik::CurrentSession().setEmployeeID(id(2));
         options = std::make_unique<tarvik::TOptionManager>(*conn, kShopWs, 1);
-        tarvik::MainGridFrameSources().wsOptions = options.get();
-        tarvik::MainGridFrameSources().DB = conn.get();
-        tarvik::setMainDialogs(&dlg);
+        tarvik::bench::useWindowGlobals(*conn, *options, dlg);
         screen = std::make_unique<tarvik::TfSHOP_FRONT>();
         screen->ensureCreated();
         screen->show();
@@ -159,10 +158,7 @@ int main(int argc, char** argv)
                     c->second.at("ours_ms").value, c->second.at("bare_ms").value, c->second.at("ratio").value);
     if (g_shop) {
         g_shop->screen.reset();
-        tarvik::setMainDialogs(nullptr);
-        tarvik::MainGridFrameSources().wsOptions = nullptr;
-        tarvik::MainGridFrameSources().DB = nullptr;
-        ::setMainConnection(nullptr);
+        tarvik::bench::releaseWindowGlobals();
         g_shop.reset();
     }
     return 0;

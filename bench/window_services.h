@@ -5,7 +5,9 @@
 #include "bench/bench_database.h"
 #include "bench/ratio_reporter.h"
 #include "common/fbsql/connection.h"
+#include "common/options/option_manager.h"
 #include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/main_dialogs.h"
 #include "tarvik/core/fire_data.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
@@ -24,6 +26,23 @@
 #include <stdexcept>
 
 namespace tarvik::bench {
+
+// Points what the windows of a bench read (the grid frames' options and connection, the
+// main dialogs) at the bench's own.
+inline void useWindowGlobals(fbsql::Connection& conn, TOptionManager& options, TUDBDialogs& dlg)
+{
+    MainGridFrameSources().wsOptions = &options;
+    MainGridFrameSources().DB = &conn;
+    setMainDialogs(&dlg);
+}
+
+// Lets go of what the windows read, once the bench's windows are gone.
+inline void releaseWindowGlobals()
+{
+    setMainDialogs(nullptr);
+    MainGridFrameSources() = GridFrameSources{};
+    setMainConnection(nullptr);
+}
 
 class WindowServices {
 public:

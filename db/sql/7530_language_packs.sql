@@ -117,16 +117,11 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fLNG_LA
 'delete from LNG_LANGUAGES where ID = :OLD_ID');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fLNG_LANGUAGES', 'frMaster', 5,
 'select L.ID, cast(0 as bigint) as GRP_ID, L.CODE, L.NAME from LNG_LANGUAGES L where L.ID = :ID');
-insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fLNG_LANGUAGES', 'fLNG_LANGUAGES', 'Мови');
-insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fLNG_LANGUAGES', 'fLNG_LANGUAGES', 'Languages');
-insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fLNG_LANGUAGES', 'acExportLanguageIntoXML', 'Експорт мовного пакета');
-insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fLNG_LANGUAGES', 'acExportLanguageIntoXML', 'Export the language pack');
-insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fLNG_LANGUAGES', 'acImportLanguageFromXML', 'Імпорт мовного пакета');
-insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fLNG_LANGUAGES', 'acImportLanguageFromXML', 'Import a language pack');
-insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (1, 'fLNG_LANGUAGES', 'frMaster', 'CODE', 'Код');
-insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (2, 'fLNG_LANGUAGES', 'frMaster', 'CODE', 'Code');
-insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (1, 'fLNG_LANGUAGES', 'frMaster', 'NAME', 'Назва');
-insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (2, 'fLNG_LANGUAGES', 'frMaster', 'NAME', 'Name');
+execute procedure LNG_TEXT_SET('fLNG_LANGUAGES', 'fLNG_LANGUAGES', 'Мови', 'Languages');
+execute procedure LNG_TEXT_SET('fLNG_LANGUAGES', 'acExportLanguageIntoXML', 'Експорт мовного пакета', 'Export the language pack');
+execute procedure LNG_TEXT_SET('fLNG_LANGUAGES', 'acImportLanguageFromXML', 'Імпорт мовного пакета', 'Import a language pack');
+execute procedure LNG_COLUMN_TITLE_SET('fLNG_LANGUAGES', 'frMaster', 'CODE', 'Код', 'Code');
+execute procedure LNG_COLUMN_TITLE_SET('fLNG_LANGUAGES', 'frMaster', 'NAME', 'Назва', 'Name');
 commit;
 
 insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE)

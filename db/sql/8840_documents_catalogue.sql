@@ -43,26 +43,16 @@ commit;
 
 /* Captions: the catalogue, its column, and the new controls of the organisations' and
    shifts' filters and of the client card. */
-update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fDIC_DOCUMENTS', 'fDIC_DOCUMENTS', 'Документи') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fDIC_DOCUMENTS', 'fDIC_DOCUMENTS', 'Documents') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (1, 'fDIC_DOCUMENTS', 'frMaster', 'NAME', 'Назва') matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (2, 'fDIC_DOCUMENTS', 'frMaster', 'NAME', 'Name') matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
-update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fDIC_ORG_FILTER_EDITOR', 'lEMPLOYEE_ID', 'Співробітник') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fDIC_ORG_FILTER_EDITOR', 'lEMPLOYEE_ID', 'Employee') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fJOR_SHIFTS_FILTER_EDITOR', 'lDT_START', 'Початок') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fJOR_SHIFTS_FILTER_EDITOR', 'lDT_START', 'Date start') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fJOR_SHIFTS_FILTER_EDITOR', 'lDT_STOP', 'Завершення') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fJOR_SHIFTS_FILTER_EDITOR', 'lDT_STOP', 'Date stop') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fJOR_SHIFTS_FILTER_EDITOR', 'lSTATE', 'Стан') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fJOR_SHIFTS_FILTER_EDITOR', 'lSTATE', 'State') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+execute procedure LNG_TEXT_SET('fDIC_DOCUMENTS', 'fDIC_DOCUMENTS', 'Документи', 'Documents');
+execute procedure LNG_COLUMN_TITLE_SET('fDIC_DOCUMENTS', 'frMaster', 'NAME', 'Назва', 'Name');
+execute procedure LNG_TEXT_SET('fDIC_ORG_FILTER_EDITOR', 'lEMPLOYEE_ID', 'Співробітник', 'Employee');
+execute procedure LNG_TEXT_SET('fJOR_SHIFTS_FILTER_EDITOR', 'lDT_START', 'Початок', 'Date start');
+execute procedure LNG_TEXT_SET('fJOR_SHIFTS_FILTER_EDITOR', 'lDT_STOP', 'Завершення', 'Date stop');
+execute procedure LNG_TEXT_SET('fJOR_SHIFTS_FILTER_EDITOR', 'lSTATE', 'Стан', 'State');
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, HINT, ITEMS) values (1, 'fJOR_SHIFTS_FILTER_EDITOR', 'cbSTATE', null, null, 'Всі->null' || ascii_char(10) || 'Відкриті->0' || ascii_char(10) || 'Закриті->1') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, HINT, ITEMS) values (2, 'fJOR_SHIFTS_FILTER_EDITOR', 'cbSTATE', null, null, 'All->null' || ascii_char(10) || 'NotFixed->0' || ascii_char(10) || 'Fixed->1') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fJOR_SHIFTS_FILTER_EDITOR', 'lSUBDIVISION_ID', 'Підрозділ') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fJOR_SHIFTS_FILTER_EDITOR', 'lSUBDIVISION_ID', 'Subdivision') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fDIC_CLIENT_EDITOR', 'lSTATUS_ID', 'Статус') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fDIC_CLIENT_EDITOR', 'lSTATUS_ID', 'Status') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fDIC_CLIENT_EDITOR', 'lCLIENT_ID', 'Пов''язаний клієнт') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fDIC_CLIENT_EDITOR', 'lCLIENT_ID', 'Linked client') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fDIC_CLIENT_EDITOR', 'lTYPE_PRICE_ID', 'Тип ціни') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fDIC_CLIENT_EDITOR', 'lTYPE_PRICE_ID', 'Price type') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+execute procedure LNG_TEXT_SET('fJOR_SHIFTS_FILTER_EDITOR', 'lSUBDIVISION_ID', 'Підрозділ', 'Subdivision');
+execute procedure LNG_TEXT_SET('fDIC_CLIENT_EDITOR', 'lSTATUS_ID', 'Статус', 'Status');
+execute procedure LNG_TEXT_SET('fDIC_CLIENT_EDITOR', 'lCLIENT_ID', 'Пов''язаний клієнт', 'Linked client');
+execute procedure LNG_TEXT_SET('fDIC_CLIENT_EDITOR', 'lTYPE_PRICE_ID', 'Тип ціни', 'Price type');
 commit;

@@ -274,8 +274,6 @@ end^
 create procedure Z$TS_CHECK_PAY (PAY_TYPE smallint, PAY_ID bigint, SUM_ D_MONEY, REST_SUM D_MONEY, CHECK_ID bigint)
 as
 declare variable REST D_MONEY;
-declare variable DOC_SUM D_MONEY;
-declare variable USED D_MONEY;
 begin
     if (SUM_ is null or SUM_ <= 0) then
         exception RAISE$ERROR 'tswrongpaysum';
@@ -284,45 +282,7 @@ begin
      where ID = :CHECK_ID into :REST;
     if (SUM_ > REST) then
         exception RAISE$ERROR 'tswrongpaysum';
-    DOC_SUM = null;
-    if (PAY_TYPE = 0) then
-    begin
-        select DOC_SUM from JOR_CASH where ID = :PAY_ID and DOC_TYPE_ID = 0 into :DOC_SUM;
-        select coalesce(sum(SUM_ROW), 0) from JOR_CASH_DT where HD_ID = :PAY_ID into :USED;
-        if (DOC_SUM is null or SUM_ > DOC_SUM - USED) then
-            exception RAISE$ERROR 'tswrongpaysum';
-        insert into JOR_CASH_DT (ID, HD_ID, DOC_TYPE, DOC_ID, SUM_ROW)
-        values (gen_id(GEN_JOR_CASH_DT_ID, 1), :PAY_ID, 0, :CHECK_ID, :SUM_);
-    end
-    else if (PAY_TYPE = 1) then
-    begin
-        select DOC_SUM from JOR_CARD where ID = :PAY_ID and DOC_TYPE_ID = 0 into :DOC_SUM;
-        select coalesce(sum(SUM_ROW), 0) from JOR_CARD_DT where HD_ID = :PAY_ID into :USED;
-        if (DOC_SUM is null or SUM_ > DOC_SUM - USED) then
-            exception RAISE$ERROR 'tswrongpaysum';
-        insert into JOR_CARD_DT (ID, HD_ID, DOC_TYPE, DOC_ID, SUM_ROW)
-        values (gen_id(GEN_JOR_CARD_DT_ID, 1), :PAY_ID, 0, :CHECK_ID, :SUM_);
-    end
-    else if (PAY_TYPE = 2) then
-    begin
-        select DOC_SUM from JOR_BANK where ID = :PAY_ID and DOC_TYPE_ID = 0 into :DOC_SUM;
-        select coalesce(sum(SUM_ROW), 0) from JOR_BANK_DT where HD_ID = :PAY_ID into :USED;
-        if (DOC_SUM is null or SUM_ > DOC_SUM - USED) then
-            exception RAISE$ERROR 'tswrongpaysum';
-        insert into JOR_BANK_DT (ID, HD_ID, DOC_TYPE, DOC_ID, SUM_ROW)
-        values (gen_id(GEN_JOR_BANK_DT_ID, 1), :PAY_ID, 0, :CHECK_ID, :SUM_);
-    end
-    else if (PAY_TYPE = 3) then
-    begin
-        select DOC_SUM from JOR_BONUS where ID = :PAY_ID and DOC_TYPE_ID = 0 into :DOC_SUM;
-        select coalesce(sum(SUM_ROW), 0) from JOR_BONUS_DT where HD_ID = :PAY_ID into :USED;
-        if (DOC_SUM is null or SUM_ > DOC_SUM - USED) then
-            exception RAISE$ERROR 'tswrongpaysum';
-        insert into JOR_BONUS_DT (ID, HD_ID, DOC_TYPE, DOC_ID, SUM_ROW)
-        values (gen_id(GEN_JOR_BONUS_DT_ID, 1), :PAY_ID, 0, :CHECK_ID, :SUM_);
-    end
-    else
-        exception RAISE$ERROR 'htwrongpaytype';
+    execute procedure PAY_DOC_LINE_ADD(:PAY_TYPE, :PAY_ID, :SUM_, 0, :CHECK_ID, 1, 'tswrongpaysum');
 end^
 
 /* A booking cheque with what was paid for it and what it still lacks. */

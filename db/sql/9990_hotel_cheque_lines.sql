@@ -140,8 +140,6 @@ end^
    still needs, nor what is left of the document. */
 create procedure Z$HT_CHECK_PAY (PAY_TYPE smallint, PAY_ID bigint, SUM_ D_MONEY, REST_SUM D_MONEY, CHECK_ID bigint)
 as
-declare variable DOC_SUM D_MONEY;
-declare variable USED D_MONEY;
 declare variable REST D_MONEY;
 begin
     if (SUM_ is null or SUM_ <= 0) then
@@ -152,45 +150,7 @@ begin
         exception RAISE$ERROR 'htwrongpaysum';
     if (SUM_ > abs(REST)) then
         exception RAISE$ERROR 'htwrongpaysum';
-    DOC_SUM = null;
-    if (PAY_TYPE = 0) then
-    begin
-        select DOC_SUM from JOR_CASH where ID = :PAY_ID into :DOC_SUM;
-        select coalesce(sum(SUM_ROW), 0) from JOR_CASH_DT where HD_ID = :PAY_ID into :USED;
-        if (DOC_SUM is null or SUM_ > DOC_SUM - USED) then
-            exception RAISE$ERROR 'htwrongpaysum';
-        insert into JOR_CASH_DT (ID, HD_ID, DOC_TYPE, SUM_ROW, HT_CHECK_ID)
-        values (gen_id(GEN_JOR_CASH_DT_ID, 1), :PAY_ID, 1, :SUM_, :CHECK_ID);
-    end
-    else if (PAY_TYPE = 1) then
-    begin
-        select DOC_SUM from JOR_CARD where ID = :PAY_ID into :DOC_SUM;
-        select coalesce(sum(SUM_ROW), 0) from JOR_CARD_DT where HD_ID = :PAY_ID into :USED;
-        if (DOC_SUM is null or SUM_ > DOC_SUM - USED) then
-            exception RAISE$ERROR 'htwrongpaysum';
-        insert into JOR_CARD_DT (ID, HD_ID, DOC_TYPE, SUM_ROW, HT_CHECK_ID)
-        values (gen_id(GEN_JOR_CARD_DT_ID, 1), :PAY_ID, 1, :SUM_, :CHECK_ID);
-    end
-    else if (PAY_TYPE = 2) then
-    begin
-        select DOC_SUM from JOR_BANK where ID = :PAY_ID into :DOC_SUM;
-        select coalesce(sum(SUM_ROW), 0) from JOR_BANK_DT where HD_ID = :PAY_ID into :USED;
-        if (DOC_SUM is null or SUM_ > DOC_SUM - USED) then
-            exception RAISE$ERROR 'htwrongpaysum';
-        insert into JOR_BANK_DT (ID, HD_ID, DOC_TYPE, SUM_ROW, HT_CHECK_ID)
-        values (gen_id(GEN_JOR_BANK_DT_ID, 1), :PAY_ID, 1, :SUM_, :CHECK_ID);
-    end
-    else if (PAY_TYPE = 3) then
-    begin
-        select DOC_SUM from JOR_BONUS where ID = :PAY_ID into :DOC_SUM;
-        select coalesce(sum(SUM_ROW), 0) from JOR_BONUS_DT where HD_ID = :PAY_ID into :USED;
-        if (DOC_SUM is null or SUM_ > DOC_SUM - USED) then
-            exception RAISE$ERROR 'htwrongpaysum';
-        insert into JOR_BONUS_DT (ID, HD_ID, DOC_TYPE, SUM_ROW, HT_CHECK_ID)
-        values (gen_id(GEN_JOR_BONUS_DT_ID, 1), :PAY_ID, 1, :SUM_, :CHECK_ID);
-    end
-    else
-        exception RAISE$ERROR 'htwrongpaytype';
+    execute procedure PAY_DOC_LINE_ADD(:PAY_TYPE, :PAY_ID, :SUM_, 1, :CHECK_ID, 0, 'htwrongpaysum');
 end^
 
 /* Cancels every payment of a cheque; a fiscally registered or returned cheque keeps them. */

@@ -2,6 +2,7 @@
 // reservation journal: the stay's outstanding services moved into the open hotel cheque,
 // in part or whole, and back, while lines from another cheque stay.
 #include "tarvik/app/tests/program_fixture.h"
+#include "tarvik/app/tests/reservation_journal_steps.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/core/main_sql.h"
@@ -21,6 +22,7 @@
 #include "test/emulators/json_terminal/json_terminal_emulator.h"
 #include "test/emulators/smtp/smtp_emulator.h"
 #include "test/support/cups_sink.h"
+#include "test/support/mail_pdf.h"
 #include "test/support/modal.h"
 #include "tarvik/reports/report_preview_control.h"
 #include "tarvik/reports/uPREVIEW_REPORT.h"
@@ -53,6 +55,7 @@ inline void PrintTo(const QString& s, std::ostream* os)
 }
 
 using namespace tarvik;
+using tarvik::test::attachedPdfText;
 using tarvik::test::CupsSink;
 using tarvik::test::ModalScript;
 using tarvik::test::ProgramFixture;
@@ -99,36 +102,11 @@ protected:
         sql(QStringLiteral("insert into JOR_HT_CHECKS_DT (ID, HD_ID, CHECK_ID, SERVICE_NAME, BASE_SUM, SUM_) values "
                            "(9990, 9990, 4242, 'Ресторан', 10, 10)"));
     }
+    // The line editor of the page's stay (or another one) opened from the reservations journal.
     static void editLine(TfMain* m, const std::function<void(Editor*)>& step, qlonglong lineId = 9990,
                          qlonglong reservationId = 9990)
     {
-        m->resize(1366, 768);
-        QAction* a = m->action(QStringLiteral("acJOR_HT_RESERVATION"));
-        ASSERT_TRUE(a && a->isVisible());
-        a->trigger();
-        QTest::qWait(30);
-        auto* j = m->findChild<TfJOR_HT_RESERVATION*>();
-        ASSERT_TRUE(j);
-        SetFilterDateValue(j->dtFROM_DATE_TIME, QDate::currentDate().addDays(-30));
-        SetFilterDateValue(j->dtTO_DATE_TIME, QDate::currentDate());
-        QTest::qWait(20);
-        ASSERT_TRUE(j->frTree->SelectNode(0));
-        QTest::qWait(20);
-        j->frMaster->qr()->fetchAll();
-        ASSERT_TRUE(j->frMaster->qr()->locate(QStringLiteral("ID"), {id(reservationId)}));
-        QTest::qWait(20);
-        ASSERT_TRUE(j->frDetail->qr()->locate(QStringLiteral("ID"), {id(lineId)}));
-        ModalScript modal;
-        modal.then([step](QWidget* w) {
-            auto* ed = qobject_cast<Editor*>(w);
-            ASSERT_TRUE(ed);
-            QTest::qWait(20);
-            step(ed);
-            if (ed->isVisible())
-                ed->reject();
-        });
-        j->frDetail->ExecuteGridAction(eacEdit);
-        EXPECT_TRUE(modal.done());
+        tarvik::test::EditReservationLine(m, reservationId, lineId, step);
     }
     QString text(const char* key)
     {
@@ -588,27 +566,6 @@ QStringList chequeLinesOf(const std::function<QVariantList(const QString&)>& row
         out << reservation_line::moneyText(reservation_line::moneyOf(v));
     out.sort();
     return out;
-}
-
-// The text of the first PDF attached to a mail, as pdftotext reads it.
-QString attachedPdfText(const QByteArray& mail)
-{
-    const qsizetype at = mail.indexOf("Content-Disposition: attachment");
-    if (at < 0)
-        return {};
-    const qsizetype start = mail.indexOf("\r\n\r\n", at) + 4;
-    const qsizetype end = mail.indexOf("\r\n--", start);
-    const QByteArray pdf = QByteArray::fromBase64(mail.mid(start, end - start));
-    QTemporaryDir dir;
-    QFile f(dir.filePath(QStringLiteral("cheque.pdf")));
-    if (!f.open(QIODevice::WriteOnly))
-        return {};
-    f.write(pdf);
-    f.close();
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {f.fileName(), QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 } // namespace

@@ -270,10 +270,15 @@ TEST_F(Kitchen, AWeighedCountChangesOnlyOnAFreeOpenCheque)
             pad->btOk->click();
         });
         touchCell(*s, line, "CNT");
-        QTest::qWait(c.padOpens ? 50 : 150);
+        const auto stored = [&] {
+            return count("select cast(CNT * 1000 as bigint) from JOR_CHECKS_DT where ID = :ID", {id(line)}) / 1000.0;
+        };
+        if (c.padOpens)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return padOpened && stored() == c.after; }, 30000));
+        else
+            QTest::qWait(150); // time enough for a pad that should not come
         EXPECT_EQ(padOpened, c.padOpens);
-        EXPECT_DOUBLE_EQ(
-            count("select cast(CNT * 1000 as bigint) from JOR_CHECKS_DT where ID = :ID", {id(line)}) / 1000.0, c.after);
+        EXPECT_DOUBLE_EQ(stored(), c.after);
         if (c.padOpens) {
             EXPECT_DOUBLE_EQ(s->rowValue(rowOfLine(*s, line), QStringLiteral("CNT")).toDouble(), 0.45);
         }

@@ -15,7 +15,9 @@
 #include "tarvik/forms/tests/demo_form_fixture.h"
 #include "tarvik/forms/uLookupEdit.h"
 #include "test/emulators/smtp/smtp_emulator.h"
+#include "test/support/mail_pdf.h"
 #include "test/support/modal.h"
+#include "test/support/wait.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -42,44 +44,11 @@ QVariant id(qlonglong v)
     return QVariant::fromValue<qlonglong>(v);
 }
 
-bool waitUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > 30000)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
-
 void press(QWidget* dialog, const char* button)
 {
     auto* b = dialog->findChild<QPushButton*>(QLatin1String(button));
     ASSERT_NE(b, nullptr) << button;
     QTest::mouseClick(b, Qt::LeftButton);
-}
-
-// The text of the PDF attached to a mail.
-QString attachedPdfText(const QByteArray& mail)
-{
-    const qsizetype at = mail.indexOf("Content-Disposition: attachment");
-    if (at < 0)
-        return {};
-    const qsizetype start = mail.indexOf("\r\n\r\n", at) + 4;
-    const qsizetype end = mail.indexOf("\r\n--", start);
-    const QByteArray pdf = QByteArray::fromBase64(mail.mid(start, end - start));
-    QTemporaryDir dir;
-    QFile f(dir.filePath(QStringLiteral("stay.pdf")));
-    if (!f.open(QIODevice::WriteOnly))
-        return {};
-    f.write(pdf);
-    f.close();
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {f.fileName(), QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 class ChessboardDesk : public DemoFormTest<TfCHECKBOARD> {

@@ -25,6 +25,7 @@
 #include "tarvik/forms/UfrTree.h"
 #include "tarvik/forms/tests/demo_form_fixture.h"
 #include "test/support/modal.h"
+#include "test/support/wait.h"
 #include "test/support/scanner_pty.h"
 
 #include <QApplication>
@@ -61,18 +62,6 @@ namespace {
 QVariant id(qlonglong v)
 {
     return QVariant::fromValue<qlonglong>(v);
-}
-
-bool waitUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > 30000)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
 }
 
 // Presses on from, moves in two steps and releases on to.
@@ -950,8 +939,8 @@ TEST_F(Chessboard, AnOrganisationAFoldersStoredRoomsAndClearFilterNarrowAndWiden
     EXPECT_EQ(b->Scheduler->item(8460), nullptr);
     EXPECT_NE(b->Scheduler->item(8461), nullptr);
     ASSERT_TRUE(b->frTree->SelectNode(8460));
-    QTest::qWait(10);
-    EXPECT_EQ(names(), QStringList{QStringLiteral("102")});
+    EXPECT_TRUE(waitUntil([&] { return names() == QStringList{QStringLiteral("102")}; }))
+        << names().join(u' ').toStdString();
     // Enter in the floor memo reads the rooms again; "Clear filter" empties everything.
     b->mFloorFilter_NTR->setFocus();
     QTest::keyClicks(b->mFloorFilter_NTR, QStringLiteral("7"));
@@ -963,8 +952,8 @@ TEST_F(Chessboard, AnOrganisationAFoldersStoredRoomsAndClearFilterNarrowAndWiden
     EXPECT_EQ(b->edORG_ID->currentIndex(), 0);
     EXPECT_EQ(names(), QStringList{QStringLiteral("102")});
     ASSERT_TRUE(b->frTree->SelectNode(0));
-    QTest::qWait(10);
-    EXPECT_EQ(names(), (QStringList{QStringLiteral("101"), QStringLiteral("102")}));
+    EXPECT_TRUE(waitUntil([&] { return names() == QStringList{QStringLiteral("101"), QStringLiteral("102")}; }))
+        << names().join(u' ').toStdString();
     EXPECT_NE(b->Scheduler->item(8460), nullptr);
 }
 
@@ -1129,8 +1118,7 @@ TEST_F(Chessboard, ACardFrameInTwoPiecesOpensTheStayOfItsGuest)
     });
     // One leading byte, ten of the card, three trailing; the port hands them over as 5 + 9.
     pty.write(QByteArray("\x02" "7A00"));
-    QTest::qWait(30);
-    EXPECT_EQ(b->AllBytes, 9);
+    ASSERT_TRUE(waitUntil([&] { return b->AllBytes == 9; }));
     pty.write(QByteArray("C0FFEE" "\r\n\x03"));
     ASSERT_TRUE(waitUntil([&] { return script.done(); }));
     EXPECT_EQ(opened, 8461);

@@ -154,3 +154,38 @@ TEST_F(HotelChequeDatabase, AChequeIsReturnedOnlyWhenFullyPaidAndOnlyOnce)
 }
 
 } // namespace
+
+// The line a pay document of each kind spends on a cheque: never more than is left of the
+// document, refused with the caller's own message, and, where the caller asks it, only
+// from an incoming document.
+TEST_F(HotelChequeDatabase, EachKindsPayDocumentSpendsOnlyWhatIsLeftOfIt)
+{
+    const char* add = "execute procedure PAY_DOC_LINE_ADD(:KIND, 9991, :SUM_, 1, 9991, :INCOME_ONLY, 'htwrongpaysum')";
+    for (const char* table : {"JOR_CASH", "JOR_CARD", "JOR_BANK"}) {
+        SCOPED_TRACE(table);
+        const int kind = QByteArray(table) == "JOR_CASH" ? 0 : QByteArray(table) == "JOR_CARD" ? 1 : 2;
+        const QString t = QString::fromLatin1(table);
+        exec(QStringLiteral("insert into %1 (ID, DOC_STATE, DOC_TYPE_ID, DOC_SUM, CONTRAGENT_TYPE_ID, CONTRAGENT_ID) "
+                            "values (9991, 0, 1, 100, 2, 9991)")
+                 .arg(t)
+                 .toUtf8()
+                 .constData());
+        // An outgoing document pays only where the caller takes any document.
+        EXPECT_NE(error(add, {kind, 10, 1}).indexOf(QStringLiteral("htwrongpaysum")), -1);
+        exec(add, {kind, 60, 0});
+        EXPECT_NE(error(add, {kind, QStringLiteral("40.01"), 0}).indexOf(QStringLiteral("htwrongpaysum")), -1);
+        exec(add, {kind, 40, 0});
+        const QVariantList spent =
+            row(QStringLiteral("select count(*), sum(SUM_ROW), min(DOC_TYPE), min(HT_CHECK_ID), max(DOC_ID) from %1_DT "
+                               "where HD_ID = 9991")
+                    .arg(t)
+                    .toUtf8()
+                    .constData());
+        EXPECT_EQ(spent.value(0).toInt(), 2);
+        EXPECT_EQ(money(spent.value(1)), QStringLiteral("100.00"));
+        EXPECT_EQ(spent.value(2).toInt(), 1);
+        EXPECT_EQ(spent.value(3).toLongLong(), 9991);
+        EXPECT_TRUE(spent.value(4).isNull());
+    }
+    EXPECT_NE(error(add, {7, 1, 0}).indexOf(QStringLiteral("htwrongpaytype")), -1);
+}

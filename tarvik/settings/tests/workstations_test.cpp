@@ -232,8 +232,7 @@ TEST_F(WorkstationsWindow, AFailingRecordEndsTheLoadAndADamagedFileStoresNothing
     {
         ModalScript script;
         withFile(f->acLoadFront, file, script, true);
-        QTest::qWait(50);
-        EXPECT_TRUE(script.done());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return script.done(); }, 30000));
         ASSERT_EQ(script.messages.size(), 1);
         EXPECT_TRUE(script.messages[0].startsWith(m_dlg.GetMessage(QStringLiteral("badinterfacerow")))) << script.messages[0].toStdString();
     }
@@ -242,7 +241,7 @@ TEST_F(WorkstationsWindow, AFailingRecordEndsTheLoadAndADamagedFileStoresNothing
     {
         ModalScript script;
         withFile(f->acLoadFront, damaged, script, true);
-        QTest::qWait(50);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return script.done(); }, 30000));
         ASSERT_EQ(script.messages.size(), 1);
         EXPECT_EQ(script.messages[0], m_dlg.GetMessage(QStringLiteral("badfrontfile")));
     }
@@ -317,7 +316,7 @@ TEST_F(WorkstationsWindow, AUserWhoMayOnlySeeGetsNoOptionsAndNoLayoutWrites)
     ModalScript script;
     script.okMessage();
     f->acPastInterfaceProperties->trigger();
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return script.done(); }, 30000));
     ASSERT_EQ(script.messages.size(), 1);
     EXPECT_TRUE(script.messages[0].startsWith(m_dlg.GetMessage(QStringLiteral("cantupdatedata")))) << script.messages[0].toStdString();
     EXPECT_TRUE(layout(7001).isEmpty());

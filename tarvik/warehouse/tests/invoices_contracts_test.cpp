@@ -170,8 +170,7 @@ TEST_F(ContractsTest, AnInvoiceMadeFromAContractTakesItsHeaderAndLinesAndIsPoste
         QTest::mouseClick(yes, Qt::LeftButton);
     });
     f->acMakeInvoice->trigger();
-    QTest::qWait(30);
-    EXPECT_TRUE(script.done());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return script.done(); }, 30000));
     EXPECT_EQ(question, QStringLiteral("The document is made. Post it?"));
     EXPECT_EQ(other(QStringLiteral("select GRP_ID || ' ' || ORG_ID || ' ' || CENTER_RESPONSIBLE_ID || ' ' || "
                                    "SUBDIVISION_ID || ' ' || DOC_STATE || ' ' || cast(SUM_OUT as varchar(20)) from "
