@@ -4,10 +4,11 @@
 // paired (paired.h): both paths run in every iteration, so the ratios hold on a loaded
 // machine; the data set's fetch and the single-row selects take turns step by step.
 //
-// Under callgrind (valgrind --tool=callgrind --instr-atstart=no) each figure runs once and
-// only the figures are instrumented, not the building of the fixture, so that the
-// instructions of the two paths (the inclusive counts of the data set fetch's two step
-// lambdas, kept out of line) can be compared on a loaded machine.
+// Under callgrind (valgrind --tool=callgrind --instr-atstart=no) each figure runs once
+// after its warm-up and only the figures are instrumented, not the building of the
+// fixture, so that the instructions of the two paths can be compared on a loaded machine:
+// the inclusive counts of each figure's two step functions (the warm-up's calls among
+// them).
 #include "bench/bench_database.h"
 #include "bench/paired.h"
 #include "bench/raw_client.h"
@@ -38,7 +39,10 @@ using tarvik::bench::secondsOf;
 
 constexpr int kRows = 100000;
 constexpr int kSelects = 10000;
-constexpr int kOwnTransactionSelects = 1000;
+constexpr int kOwnTransactionSelects = 400;
+// Rounds of every figure run before its measured ones: the statements are prepared and
+// the pages read by then.
+constexpr int kWarmUpRounds = 1;
 
 // The iterations of a figure: one when callgrind counts them.
 int iterations(int n)
@@ -81,7 +85,8 @@ void againstRawFetch(benchmark::State& state, Ours ours)
                       ours(tr);
                       tr.commit();
                   });
-              });
+              },
+              kWarmUpRounds);
 }
 
 // The data set's figure: both fetches read in turns, a slice of rows at a time, so that
@@ -145,7 +150,7 @@ void fetchDataSet(benchmark::State& state)
                 tr.reset();
             }
         },
-        [] {});
+        [] {}, kWarmUpRounds);
 }
 
 // Where the data set's time goes: the statement layer alone, and the buffer without reads.
@@ -207,7 +212,8 @@ void singleSelects(benchmark::State& state, Ours ours)
             rawTr->commit(st.get());
             tr->commit();
             tr.reset();
-        });
+        },
+        kWarmUpRounds);
 }
 
 void singleHelper(benchmark::State& state)
@@ -226,7 +232,11 @@ void singleDataSet(benchmark::State& state)
 }
 
 // Selects without a transaction of the caller's: the bare path starts one of the given kind
-// for each select, ours makes one select.
+// for each select, reads the row's text and commits; ours makes one select, which does all
+// of it. The two paths take turns select by select, each select timed with its transaction
+// (mostly the commit's writes, whose time the disk's other users sway) and set against
+// the other path's select beside it (paired.h, Pairs::Steps), after a warm-up round that
+// prepares both statements. The step functions are kept out of line for callgrind.
 template <class Ours>
 void ownTransactionSelects(benchmark::State& state,
                            Firebird::ITransaction* (*start)(Firebird::IAttachment*, Firebird::ThrowStatusWrapper*),
@@ -234,24 +244,16 @@ void ownTransactionSelects(benchmark::State& state,
 {
     tarvik::bench::RawSelect sel(conn(), kRowSqlRaw);
     fbsql::Status st;
-    runPaired(
-        state,
-        [&] {
-            return secondsOf([&] {
-                for (int i = 1; i <= kOwnTransactionSelects; ++i) {
-                    Firebird::ITransaction* tr = start(sel.attachment(), st.get());
-                    sel.bindInt64(0, i);
-                    sel.each(tr, st.get(), [&](const unsigned char* row) { benchmark::DoNotOptimize(sel.touch(row)); });
-                    tr->commit(st.get());
-                }
-            });
+    tarvik::bench::runInterleaved(
+        state, kOwnTransactionSelects, [] {},
+        [&](int k) __attribute__((noinline)) {
+            Firebird::ITransaction* tr = start(sel.attachment(), st.get());
+            sel.bindInt64(0, k + 1);
+            if (!sel.first(tr, st.get(), [&](const unsigned char* row) { benchmark::DoNotOptimize(sel.display(row, 0)); }))
+                std::abort();
+            tr->commit(st.get());
         },
-        [&] {
-            return secondsOf([&] {
-                for (int i = 1; i <= kOwnTransactionSelects; ++i)
-                    ours(i);
-            });
-        });
+        [&](int k) __attribute__((noinline)) { ours(k + 1); }, [] {}, kWarmUpRounds, tarvik::bench::Pairs::Steps);
 }
 
 // Without a transaction of the caller's: each select in a read-only one of its own.
@@ -304,8 +306,8 @@ BENCHMARK(fetchBuffer)->Unit(benchmark::kMillisecond)->UseManualTime()->Iteratio
 BENCHMARK(fetchHelper)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(iterations(6));
 BENCHMARK(singleHelper)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(iterations(10));
 BENCHMARK(singleDataSet)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(iterations(10));
-BENCHMARK(singleOwnTransaction)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(iterations(4));
-BENCHMARK(singleDataSetOwnTransaction)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(iterations(7));
+BENCHMARK(singleOwnTransaction)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(iterations(15));
+BENCHMARK(singleDataSetOwnTransaction)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(iterations(15));
 
 }  // namespace
 
@@ -324,8 +326,8 @@ int main(int argc, char** argv)
     reporter.printPaired("100,000-row fetch into the buffer, nothing read", "fetchBuffer");
     reporter.printPaired("10,000 single-row selects, DBExecValue", "singleHelper");
     reporter.printPaired("10,000 single-row selects, DBOpenQuery", "singleDataSet");
-    reporter.printPaired("1,000 selects, DBExecValue in its own transaction", "singleOwnTransaction");
-    reporter.printPaired("1,000 selects, DBOpenQuery in its own transaction", "singleDataSetOwnTransaction");
+    reporter.printPaired("400 selects, DBExecValue in its own transaction", "singleOwnTransaction");
+    reporter.printPaired("400 selects, DBOpenQuery in its own transaction", "singleDataSetOwnTransaction");
     printRowMemory();
     benchmark::Shutdown();
     return 0;

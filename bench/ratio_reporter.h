@@ -43,7 +43,8 @@ public:
                     a->second / b->second);
     }
 
-    // The figures of a paired benchmark (see paired.h).
+    // The figures of a paired benchmark (see paired.h): the median times, the median of
+    // the pairs' ratios and the ratio of the median times.
     void printPaired(const char* what, const std::string& name, const char* bareName = "bare") const
     {
         const auto c = counters.find(name);
@@ -51,8 +52,13 @@ public:
             std::printf("%-52s missing\n", what);
             return;
         }
-        std::printf("%-52s %9.3f ms vs %9.3f ms %-6s ratio %.2f\n", what, c->second.at("ours_ms").value,
-                    c->second.at("bare_ms").value, bareName, c->second.at("ratio").value);
+        const auto counter = [&](const char* key) {
+            const auto it = c->second.find(key);
+            return it == c->second.end() ? 0.0 : it->second.value;
+        };
+        std::printf("%-52s %9.3f ms vs %9.3f ms %-6s ratio %.3f of %.0f pairs, %.3f of times\n", what,
+                    counter("ours_ms"), counter("bare_ms"), bareName, counter("ratio"), counter("pairs"),
+                    counter("times_ratio"));
     }
 };
 

@@ -91,6 +91,19 @@ public:
         return rows;
     }
 
+    // Opens the cursor in the transaction, passes its first row to f and closes it, as a
+    // reader of one row by its key does; false when there is no row.
+    template <class F>
+    bool first(Firebird::ITransaction* tr, Firebird::ThrowStatusWrapper* st, F f)
+    {
+        Firebird::IResultSet* rs = m_stmt->openCursor(st, tr, m_in, m_inBuf.empty() ? nullptr : m_inBuf.data(), m_out, 0);
+        const bool found = rs->fetchNext(st, m_outBuf.data()) == Firebird::IStatus::RESULT_OK;
+        if (found)
+            f(m_outBuf.data());
+        rs->close(st);
+        return found;
+    }
+
     // The cursor of `each` opened and read in slices: open, then `more` until it gives
     // fewer rows than asked for (the cursor is closed then).
     void open(Firebird::ITransaction* tr, Firebird::ThrowStatusWrapper* st)

@@ -2,6 +2,9 @@
 
 #include <QHash>
 
+#include <list>
+#include <utility>
+
 namespace fbsql {
 
 namespace {
@@ -64,24 +67,50 @@ ParsedSql parseParameters(const QString& sql)
     return out;
 }
 
+namespace {
+
+// The texts a thread parsed last, the most recently used first.
+class ParsedStore {
+public:
+    static constexpr qsizetype kLongestKept = 4096;
+    static constexpr std::size_t kMostKept = 256;
+
+    ParsedSql get(const QString& sql)
+    {
+        const auto it = m_index.constFind(sql);
+        if (it != m_index.cend()) {
+            m_lru.splice(m_lru.begin(), m_lru, it.value());
+            return m_lru.front().second;
+        }
+        ParsedSql parsed = parseParameters(sql);
+        if (sql.size() > kLongestKept)
+            return parsed;
+        if (m_lru.size() >= kMostKept) {
+            m_index.remove(m_lru.back().first);
+            m_lru.pop_back();
+        }
+        m_lru.emplace_front(sql, parsed);
+        m_index.insert(sql, m_lru.begin());
+        return parsed;
+    }
+
+private:
+    using List = std::list<std::pair<QString, ParsedSql>>;
+    List m_lru;
+    QHash<QString, List::iterator> m_index;
+};
+
+}  // namespace
+
+ParsedSql parsedParameters(const QString& sql)
+{
+    thread_local ParsedStore store;
+    return store.get(sql);
+}
+
 QStringList parameterNames(const QString& sql)
 {
-    // Data sets open the same few texts over and over, and parsing one costs far more
-    // than finding it. Long texts (scripts) are not kept, and the store starts over once
-    // it is full, so it stays small.
-    constexpr qsizetype kLongestKept = 4096;
-    constexpr qsizetype kMostKept = 256;
-    thread_local QHash<QString, QStringList> known;
-    const auto it = known.constFind(sql);
-    if (it != known.cend())
-        return it.value();
-    QStringList names = parseParameters(sql).names;
-    if (sql.size() <= kLongestKept) {
-        if (known.size() >= kMostKept)
-            known.clear();
-        known.insert(sql, names);
-    }
-    return names;
+    return parsedParameters(sql).names;
 }
 
 }  // namespace fbsql

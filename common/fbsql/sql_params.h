@@ -14,7 +14,13 @@ struct ParsedSql {
 
 ParsedSql parseParameters(const QString& sql);
 
-// The names parseParameters finds; texts seen before on this thread are not parsed again.
+// What parseParameters gives, from a store of the texts this thread parsed last: a text
+// opened again and again (a data set's, a statement prepared anew) is parsed once. The
+// store is bounded (the least recently used text leaves first); long texts (scripts) are
+// parsed each time and not kept.
+ParsedSql parsedParameters(const QString& sql);
+
+// The names parseParameters finds, through the same store.
 QStringList parameterNames(const QString& sql);
 
 }  // namespace fbsql

@@ -213,7 +213,7 @@ void Statement::prepare(const QString& sql, bool paramCheck)
     p->key = sql;
     QString text = sql;
     if (paramCheck) {
-        ParsedSql parsed = parseParameters(sql);
+        ParsedSql parsed = parsedParameters(sql);
         text = parsed.sql;
         p->paramNames = parsed.names;
         p->textNames = std::move(parsed.names);

@@ -3,22 +3,31 @@
 #include "common/fbsql/client.h"
 #include "common/fbsql/connection.h"
 
-#include <vector>
-
 namespace fbsql {
 
 namespace {
-std::vector<unsigned char> tpbFor(TransactionSet set)
+// The parameter blocks of the three sets, made once: a transaction is started often.
+struct Tpb {
+    const unsigned char* bytes;
+    unsigned length;
+};
+
+Tpb tpbFor(TransactionSet set)
 {
+    static constexpr unsigned char kWrite[] = {isc_tpb_version3, isc_tpb_read_committed, isc_tpb_rec_version,
+                                               isc_tpb_nowait};
+    static constexpr unsigned char kRead[] = {isc_tpb_version3, isc_tpb_read_committed, isc_tpb_rec_version,
+                                              isc_tpb_nowait, isc_tpb_read};
+    static constexpr unsigned char kSnapshot[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_wait};
     switch (set) {
     case TransactionSet::Write:
-        return {isc_tpb_version3, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait};
+        return {kWrite, sizeof kWrite};
     case TransactionSet::Read:
-        return {isc_tpb_version3, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait, isc_tpb_read};
+        return {kRead, sizeof kRead};
     case TransactionSet::Snapshot:
-        return {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_wait};
+        return {kSnapshot, sizeof kSnapshot};
     }
-    return {isc_tpb_version3};
+    return {kWrite, 1};
 }
 }  // namespace
 
@@ -50,10 +59,10 @@ void Transaction::start()
     if (m_handle)
         return;
     auto* att = m_connection->handle();
-    const auto tpb = tpbFor(m_set);
+    const Tpb tpb = tpbFor(m_set);
     guarded([&] {
         Status st;
-        m_handle = att->startTransaction(st.get(), static_cast<unsigned>(tpb.size()), tpb.data());
+        m_handle = att->startTransaction(st.get(), tpb.length, tpb.bytes);
     });
 }
 

@@ -38,7 +38,10 @@ TEST(SqlParams, RememberedNamesStayRightPastTheStoresSizeAndForLongTexts)
     for (int round = 0; round < 2; ++round) {
         for (int i = 0; i < 600; ++i) {
             const QString name = QStringLiteral("P%1").arg(i);
-            EXPECT_EQ(fbsql::parameterNames(QStringLiteral("select 1 from T where A = :") + name), QStringList{name});
+            const QString text = QStringLiteral("select 1 from T where A = :") + name;
+            EXPECT_EQ(fbsql::parameterNames(text), QStringList{name});
+            // A text asked for again at once comes from the store, rewritten as when parsed.
+            EXPECT_EQ(fbsql::parsedParameters(text).sql, QStringLiteral("select 1 from T where A = ?"));
         }
     }
     const QString longText = QStringLiteral("select 1 from T where A = :A") + QString(5000, QLatin1Char(' ')) +
