@@ -30,9 +30,10 @@ set term ^ ;
    the employee given, and a line for every room marked to be cleaned, with the active kind
    that fits it best. A kind fits a room when it names the room, or names no room and the
    room's category or no category. The kind due for what happened in the room today comes
-   first (a check-out, a check-in, a stay going on, else one by hand), then the kind that
-   names the room, then the category's, then the general one. A room no kind fits gets a
-   line without a kind. */
+   first (a check-out, also one already made, a check-in, a stay going on, else one by
+   hand; an annulled stay, status 4, counts for nothing), then the kind that names the
+   room, then the category's, then the general one. A room no kind fits gets a line
+   without a kind. */
 create procedure CHESS_CREATE_CLEANING (WS_ID bigint, EMPLOYEE_ID bigint)
 returns (ID bigint)
 as
@@ -57,17 +58,17 @@ begin
     begin
         DUE = 3;
         if (exists(select 1 from JOR_HT_ACCOM A join JOR_HT_RESERVATION_DT DT on DT.ID = A.HD_ID
-                    where A.ROOM_ID = :ROOM and DT.STATUS < 3
+                    where A.ROOM_ID = :ROOM and DT.STATUS < 4
                       and coalesce(A.ACTUAL_STOP, A.DATE_STOP) >= :DAY_START
                       and coalesce(A.ACTUAL_STOP, A.DATE_STOP) < :DAY_END)) then
             DUE = 2;
         else if (exists(select 1 from JOR_HT_ACCOM A join JOR_HT_RESERVATION_DT DT on DT.ID = A.HD_ID
-                         where A.ROOM_ID = :ROOM and DT.STATUS < 3
+                         where A.ROOM_ID = :ROOM and DT.STATUS < 4
                            and coalesce(A.ACTUAL_START, A.DATE_START) >= :DAY_START
                            and coalesce(A.ACTUAL_START, A.DATE_START) < :DAY_END)) then
             DUE = 1;
         else if (exists(select 1 from JOR_HT_ACCOM A join JOR_HT_RESERVATION_DT DT on DT.ID = A.HD_ID
-                         where A.ROOM_ID = :ROOM and DT.STATUS < 3
+                         where A.ROOM_ID = :ROOM and DT.STATUS < 4
                            and coalesce(A.ACTUAL_START, A.DATE_START) < :DAY_START
                            and coalesce(A.ACTUAL_STOP, A.DATE_STOP) >= :DAY_END)) then
             DUE = 0;

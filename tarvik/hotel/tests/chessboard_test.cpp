@@ -1557,6 +1557,26 @@ TEST_F(Chessboard, TheCleaningButtonMakesTheDaysDocumentOfTheRoomsToCleanAndCanc
     EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_CLEANING_DT where HD_ID = ?"), {id(document)}).toInt(), 0);
 }
 
+// A guest who checked out this morning (status 3) leaves his room due for the cleaning
+// after check-out, before the room's own kind of a stay going on.
+TEST_F(Chessboard, ARoomLeftThisMorningGetsTheCleaningDueAtCheckOut)
+{
+    run(QStringLiteral("update DIC_ROOMS_FUND set IS_CLEAN = 0"));
+    run(QStringLiteral("update JOR_HT_RESERVATION_DT set STATUS = 3 where ID = 8460"));
+    run(QStringLiteral("update JOR_HT_ACCOM set DATE_STOP = dateadd(10 hour to cast(current_date as timestamp)), "
+                       "ACTUAL_STOP = dateadd(10 hour to cast(current_date as timestamp)) where ID = 8460"));
+    m_dlg.LngID = 1;
+    MainGridFrameSources().UserLngID = 1;
+    TfCHECKBOARD* b = open();
+    QString lines;
+    onModalOf<TfChessCreateCleanings>([&](TfChessCreateCleanings* d) {
+        lines = cleaningLines(d);
+        press(d, "btCancel");
+    });
+    b->btCleaning->click();
+    EXPECT_EQ(lines, QStringLiteral("101:Прибирання після виїзду 102:Прибирання після виїзду"));
+}
+
 TEST_F(Chessboard, OkKeepsTheCleaningDocumentWithTheLinesEditedInItAndAWorkstationWithoutSheetsIsAskedNothing)
 {
     run(QStringLiteral("update DIC_ROOMS_FUND set IS_CLEAN = iif(ID = 8461, 0, 1)"));
