@@ -706,6 +706,47 @@ TEST_F(Db, TheNextChequeNumberIsNoneTheDemoChequesCarry)
     }
 }
 
+// A counter that starts from 1 every day does so at the first number of a new day (its
+// last number given on an earlier day, or on no known day) and goes on within a day; a
+// plain counter goes on across days. Prefix and fill stay as they are.
+TEST_F(Db, ADailyCounterStartsFromOneOnANewDayAndAPlainOneGoesOn)
+{
+    struct Case {
+        int ws;
+        int daily;
+        const char* lastDate;
+        const char* prefix;
+        const char* fill;
+        int width;
+        QStringList numbers;
+    };
+    const Case cases[] = {
+        {92911, 1, "current_date - 1", "", nullptr, 0, {"1", "2"}},
+        {92912, 1, "current_date", "", nullptr, 0, {"8", "9"}},
+        {92913, 0, "current_date - 1", "", nullptr, 0, {"8", "9"}},
+        {92914, 1, "null", "", nullptr, 0, {"1", "2"}},
+        {92915, 1, "current_date - 40", "M-", "0", 3, {"M-001", "M-002"}},
+    };
+    for (const Case& c : cases) {
+        run(conn,
+            QStringLiteral("insert into SYS_NUMBERS (JOURNAL_NAME, WS_ID, LAST_NUMBER, PREFIX, FILL_CHAR, FILL_COUNT, "
+                           "RESTART_DAILY, LAST_DATE) values ('JOR_CHECKS', ?, 7, ?, ?, ?, ?, %1)")
+                .arg(QString::fromLatin1(c.lastDate)),
+            {c.ws, QString::fromLatin1(c.prefix), c.fill ? QVariant(QString::fromLatin1(c.fill)) : QVariant(),
+             c.width ? QVariant(c.width) : QVariant(), c.daily});
+        QStringList got;
+        for (int i = 0; i < 2; ++i)
+            got << value(QStringLiteral("select NUMBER from GET_NUMBER(1, ?, 'JOR_CHECKS')"), {c.ws}).toString();
+        EXPECT_EQ(got, c.numbers) << c.ws;
+        EXPECT_EQ(value(QStringLiteral("select count(*) from SYS_NUMBERS where JOURNAL_NAME = 'JOR_CHECKS' and WS_ID = ? "
+                                       "and LAST_DATE = current_date"),
+                        {c.ws})
+                      .toInt(),
+                  1)
+            << c.ws << ": the counter remembers the day of its last number";
+    }
+}
+
 TEST_F(Db, EveryScannerRowOfTheWorkstationGivesItsPrefixAndPostfix)
 {
     const char* const rows[] = {"1, 1, 1, 0, 'A', 'a'", "2, 1, 0, 0, 'B', 'b'", "3, 1, 1, 1, 'X', 'x'", "4, 2, 1, 0, 'Y', 'y'",

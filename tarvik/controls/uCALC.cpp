@@ -6,6 +6,7 @@
 #include "tarvik/controls/main_dialogs.h"
 
 #include <QGridLayout>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -177,6 +178,10 @@ void ShowCalculatorWindow(int left, int top)
     g_calculator = g_calculatorFactory();
     if (!g_calculator)
         return;
+    // Called from a modal window (the senior cashier's), the calculator takes input only
+    // as a window of that one: it goes with it when that window closes.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && !g_calculator->parentWidget())
+        g_calculator->setParent(modal, g_calculator->windowFlags() | Qt::Window);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     g_calculator->move(CalculatorWindowPosition(left, top, area, g_calculator->size()));

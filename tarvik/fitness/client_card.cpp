@@ -105,7 +105,7 @@ TfFT_CLIENT_CARD_EDITOR::TfFT_CLIENT_CARD_EDITOR(QWidget* owner, bool forAddClie
         m_own = std::make_unique<fbsql::Transaction>(*mainConnection(), fbsql::TransactionSet::Write);
         m_tr = m_own.get();
     }
-    resize(1000, forAddClient ? 400 : 700);
+    resize(1000, forAddClient ? 400 : 640);
     build();
 }
 

@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QSignalBlocker>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -296,6 +297,8 @@ void TfFT_VISIT::prepareGrid(uGeoGrid::TfrGrid* f)
     f->setCanInsert(false);
     f->setCanUpdate(false);
     f->setCanDelete(false);
+    // The desk's lists give up height before the window outgrows a 768-pixel screen.
+    f->setMinimumHeight(90);
 }
 
 void TfFT_VISIT::hideKeyColumns(uGeoGrid::TfrGrid* f, std::initializer_list<const char*> fields)
@@ -371,8 +374,14 @@ void TfFT_VISIT::buildGeneralPage()
 void TfFT_VISIT::FormCreate()
 {
     TfTemplateEx::FormCreate();
-    btStopStart_NTR->setText(QStringLiteral("Start/Stop Pack"));
+    // No pack is chosen yet: the button says what it would do, in the user's language.
+    UpdatePackStateButton();
     btStopStart_NTR->setEnabled(false);
+    // The desk's day is today before any client is chosen too.
+    {
+        const QSignalBlocker quiet(edDateFilt);
+        edDateFilt->setDate(GetServerDate());
+    }
     FClient_ID = -1;
     FCodeName.clear();
     FUid_temp = QVariant();

@@ -143,8 +143,10 @@ void TfFRONT_EXCISES_EDITOR::placeControls()
     const int w = width(), h = height(), m = 8, bh = 56;
     btAddExcise->setGeometry(m, m, 160, bh);
     btRemoveExcise->setGeometry(m + 168, m, 160, bh);
-    lBarcode->setGeometry(m + 344, m, 160, bh);
-    edBarcode->setGeometry(m + 504, m + 8, std::max(120, w - m - 512), 40);
+    // The stamp's caption takes the room its text needs in the user's language.
+    const int lw = std::max(160, lBarcode->sizeHint().width() + m);
+    lBarcode->setGeometry(m + 344, m, lw, bh);
+    edBarcode->setGeometry(m + 344 + lw, m + 8, std::max(120, w - 2 * m - 344 - lw), 40);
     frExcises->setGeometry(m, m + bh + m, w - 2 * m - 80, h - 3 * bh - 4 * m);
     btHdBwPg->setGeometry(w - m - 72, m + bh + m, 72, bh);
     btHdFwdPg->setGeometry(w - m - 72, m + 2 * bh + 2 * m, 72, bh);

@@ -217,6 +217,10 @@ void TfFRONT_UNIVERSAL_SELECT::placeButtons()
         b->setGeometry(x, height() - h - 8, pw, h);
         x += pw + pgap;
     }
+    // The window is never narrower than its two rows of buttons side by side.
+    const int need = x + (width() - 8 - right) + gap + 8;
+    if (minimumWidth() != need)
+        setMinimumWidth(need);
     const int left = p->isHidden() ? 8 : 8 + 180;
     p->setGeometry(8, 8, 170, height() - h - 24);
     dbgSelect->setGeometry(left, 8, width() - left - 8, height() - h - 24);

@@ -33,6 +33,11 @@ TfAUTONUMERATOR_EDITOR::TfAUTONUMERATOR_EDITOR(QWidget* owner) : TfEditor(owner)
     edFILL_CHAR = row(this, "edFILL_CHAR", "FILL_CHAR", "Fill character", 68);
     edFILL_CHAR->setMaxLength(1);
     edFILL_COUNT = row(this, "edFILL_COUNT", "FILL_COUNT", "Number width", 98);
+    chRESTART_DAILY = new TUDBCheckBox(this);
+    chRESTART_DAILY->setObjectName(QStringLiteral("chRESTART_DAILY"));
+    chRESTART_DAILY->setText(QStringLiteral("Start from 1 every day"));
+    chRESTART_DAILY->SetDataField(QStringLiteral("RESTART_DAILY"));
+    chRESTART_DAILY->setGeometry(164, 128, 220, 24);
 }
 
 } // namespace tarvik

@@ -4,6 +4,7 @@
 #include "common/logging/event_viewer.h"
 #include "common/util/text.h"
 #include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/UDBGrid.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/controls/message_helpers.h"
 #include "tarvik/core/main_sql.h"
@@ -271,6 +272,9 @@ bool TfSHOP_FRONT::GetGoodsByBarcode(const QString& text, TShopFoundGoods& goods
     select.FastFindField = QStringLiteral("GOODS_NAME");
     select.ensureCreated();
     dataset::Query& q = select.OpenStatement(sql, params, nullptr);
+    // The prices are money: two decimals, as the cheque's lines show them.
+    select.dbgSelect->fieldDisplay(QStringLiteral("PRICE")).displayFormat = QStringLiteral("0.00");
+    select.dbgSelect->applyColumns();
     if (select.exec() != TfFRONT_UNIVERSAL_SELECT::mrOk || q.currentRow() < 0) {
         cancelled = true;
         return false;

@@ -698,6 +698,14 @@ bool TfSHOP_FRONT::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == edBarcode && event->type() == QEvent::MouseButtonPress)
         edBarcodeClick();
+    // The focus stays in the barcode field: an empty field leaves Del to the screen's line
+    // delete instead of claiming it for itself.
+    if (watched == edBarcode && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier && edBarcode->text().isEmpty()) {
+        event->ignore();
+        return true;
+    }
     return TfTemplFrontEx::eventFilter(watched, event);
 }
 

@@ -466,6 +466,8 @@ bool TfSHOP_TYPICAL_NUM_PAD::GetCount(double& inout_value, bool showError, const
     pad.lPayed->setText(LabelCaption.isEmpty()
                             ? pad.dynamicCaption(QStringLiteral("lCount"), QStringLiteral("Количество"))
                             : message(LabelCaption));
+    // The pad asks a count, not a payment: its title says what it asks.
+    pad.setWindowTitle(pad.lPayed->text());
     const bool ok = pad.exec() == QDialog::Accepted && (pad.edNum->Value() > 0 || !showError);
     if (ok)
         inout_value = pad.edNum->Value();

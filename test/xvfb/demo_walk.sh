@@ -626,8 +626,9 @@ if [ -n "$cheque" ]; then
     cp "$TARVIK_RUN_DIR"/*"-$cheque-"*.pdf "$out/" 2>/dev/null
 fi
 
-# The other fronts: each logs in, shows its window and has its buttons walked.
-otherFront() { # otherFront LABEL WORKSTATION USER FORM
+# The other fronts: each logs in, shows its window and has its buttons walked; THEN, when
+# given, goes on with what only that front has (its keys).
+otherFront() { # otherFront LABEL WORKSTATION USER FORM [THEN]
     TARVIK_WORKSTATION=$2 start -user="$3"
     if login "$1"; then
         if waitFor 90 frontUp; then
@@ -639,16 +640,246 @@ otherFront() { # otherFront LABEL WORKSTATION USER FORM
             [ -s "$work/texts.txt" ] || dumpTexts
             checkWindowTexts "$1-after-login"
             walkFrontButtons "$1" "$4"
+            [ -n "${5:-}" ] && alive && "$5" "$1"
         else
             fail "no window of $3 on the $2 workstation"
         fi
     fi
     stopProgram
 }
+
+# The windows of the program other than the given ones.
+windowsAbove() { # windowsAbove BASE...
+    local w b
+    for w in $(visibleWindows); do
+        for b in "$@"; do [ "$w" = "$b" ] && continue 2; done
+        echo "$w"
+    done
+}
+somethingAbove() { [ -n "$(windowsAbove "$@")" ]; }
+nothingAbove() { [ -z "$(windowsAbove "$@")" ]; }
+# What a key or a click opened above the base windows is looked at as the menu's windows
+# are (its picture, an error box, its title and texts in the user's language, its size)
+# and closed again: Escape, then the window manager's close. Returns 1 when nothing
+# opened; an error box fails the walk unless its label is one given to the walk.
+frontKeysOpened=0
+lookAbove() { # lookAbove LABEL BASE...
+    lookAtAbove "$@" || return 1
+    closeAbove "$@"
+}
+lookAtAbove() { # lookAtAbove LABEL BASE...
+    local label=$1 w n=0
+    shift
+    somethingAbove "$@" || return 1
+    # Its texts are written a second after it shows.
+    sleep 1.3
+    frontKeysOpened=$((frontKeysOpened + 1))
+    for w in $(windowsAbove "$@"); do
+        n=$((n + 1))
+        shot "$label-$n" "$w"
+        if isErrorBox "$w"; then
+            case "$allowedErrors" in
+            *" $label "*) echo "an error box after $label, as expected" ;;
+            *) fail "an error box after $label: $(xdotool getwindowname "$w")" ;;
+            esac
+        elif ! isMenu "$w" && ! knownText "$(xdotool getwindowname "$w")"; then
+            fail "after $label a window's title is not in the user's language: $(xdotool getwindowname "$w")"
+        fi
+    done
+    echo "$label: $(for w in $(windowsAbove "$@"); do printf '[%s] ' "$(xdotool getwindowname "$w")"; done)" >>"$out/walk.txt"
+    checkWindowTexts "$label"
+    return 0
+}
+closeAbove() { # closeAbove LABEL BASE...
+    local label=$1 w round
+    shift
+    for round in 1 2 3 4 5 6; do
+        somethingAbove "$@" || break
+        for w in $(windowsAbove "$@"); do
+            xdotool windowactivate --sync "$w" 2>/dev/null
+            if [ $round -le 3 ]; then xdotool key Escape; else xdotool key alt+F4; fi
+        done
+        sleep 1
+    done
+    somethingAbove "$@" && fail "after $label a window stays open: $(for w in $(windowsAbove "$@"); do printf '[%s] ' "$(xdotool getwindowname "$w")"; done)"
+    return 0
+}
+# Presses each key on the top one of the base windows and looks at what it opens;
+# a key that is to open a window is written KEY:window.
+pressKeys() { # pressKeys LABEL "BASE..." KEY[:window]...
+    local label=$1 key name
+    local -a base
+    read -ra base <<<"$2"
+    shift 2
+    for key in "$@"; do
+        name=${key%%:*}
+        xdotool windowactivate --sync "${base[-1]}" 2>/dev/null
+        sleep 0.3
+        xdotool key "$name"
+        waitFor 5 somethingAbove "${base[@]}"
+        if ! lookAbove "$label-$name" "${base[@]}"; then
+            echo "$label-$name: no window" >>"$out/walk.txt"
+            [ "$key" != "$name" ] && fail "$label: $name opened no window"
+        fi
+        if ! alive; then
+            fail "$label: $name ended the program"
+            return 1
+        fi
+    done
+}
+# Clicks each button of a window (form FORM, the top one of the base windows) that its
+# last dump placed, and looks at what each opens; the buttons SKIP names are left alone.
+clickButtons() { # clickButtons LABEL FORM "BASE..." [SKIP...]
+    local label=$1 form=$2 line name rest x y w h caption k=0 s
+    local -a base
+    read -ra base <<<"$3"
+    shift 3
+    mapfile -t buttons < <(frontButtons "$form")
+    [ ${#buttons[@]} -gt 0 ] || fail "$label: the dump places no button of $form"
+    for line in "${buttons[@]}"; do
+        name=${line%%$'\t'*}
+        rest=${line#*$'\t'}
+        read -r x y w h caption <<<"$rest"
+        skipButton "$name" "$caption" && continue
+        for s in "$@"; do [ "$name" = "$s" ] && continue 2; done
+        k=$((k + 1))
+        xdotool windowactivate --sync "${base[-1]}" 2>/dev/null
+        xdotool mousemove --window "${base[-1]}" "$x" "$y" sleep 0.2 click 1
+        waitFor 5 somethingAbove "${base[@]}"
+        lookAbove "$label-$name" "${base[@]}" || echo "$label-$name: no window" >>"$out/walk.txt"
+        if ! alive || [ -z "$(visibleWindows | grep -x "${base[-1]}")" ]; then
+            fail "$label: $name ($caption) closed the window"
+            return 1
+        fi
+    done
+    echo "$label: $k buttons clicked"
+}
+# The shop cashier's screen works by keys: a scanned beer (it carries excise stamps) is
+# on the cheque, then each key the screen binds is pressed and what it opens looked at;
+# a second goods typed by part of the name asks which one; the sale is paid (F11, the pad's
+# proposed sum), and the senior cashier's window (Ctrl+Q) finds that cheque by its number,
+# takes a bottle on the return and has its buttons clicked.
+shopCashierKeys() { # shopCashierKeys LABEL
+    local label=$1 shop cheque num senior
+    shop=$(largestWindow)
+    xdotool windowactivate --sync "$shop" 2>/dev/null
+    xdotool type --delay 40 4820000005604
+    xdotool key Return
+    # The cashier's open cheque with the beer on it.
+    shopCheque() {
+        cheque=$(sqlValue "select first 1 H.ID from JOR_CHECKS H where H.EMPLOYEE_ID = 2 and H.DOC_STATE = 0 and exists(select 1 from JOR_CHECKS_DT D where D.HD_ID = H.ID and D.GOODS_ID = 5604) order by H.ID desc")
+        [ -n "$cheque" ] && [ "$cheque" -gt 0 ] 2>/dev/null
+    }
+    if ! waitFor 20 shopCheque; then
+        shot "$label-no-beer"
+        fail "$label: the scanned beer is on no open cheque of the cashier"
+        return
+    fi
+    somethingAbove "$shop" && lookAbove "$label-beer" "$shop"
+    # Ctrl+F4 takes the bottle's excise stamp (ten characters) and closes once the line has all.
+    xdotool windowactivate --sync "$shop" 2>/dev/null
+    xdotool key ctrl+F4
+    if waitFor 5 somethingAbove "$shop" && lookAtAbove "$label-ctrl+F4" "$shop"; then
+        xdotool windowactivate --sync "$(windowsAbove "$shop" | tail -1)" 2>/dev/null
+        xdotool type --delay 40 AB12345678
+        xdotool key Return
+        waitFor 10 nothingAbove "$shop" || closeAbove "$label-ctrl+F4" "$shop"
+        [ "$(sqlValue "select count(*) from JOR_CHECKS_DT_EXCISES E join JOR_CHECKS_DT D on D.ID = E.CHECK_DT_ID where D.HD_ID = $cheque and E.EXCISE_BARCODE = 'AB12345678'")" = 1 ] ||
+            fail "$label: the excise stamp typed in Ctrl+F4's window is not on the beer's line"
+    else
+        fail "$label: ctrl+F4 opened no window"
+    fi
+    # The line's count, the questions (each answered No by Escape), the pay type, the hold
+    # and its return, the search kind, the return, the payment with and without the fiscal
+    # device.
+    pressKeys "$label" "$shop" F2:window F5:window Delete:window ctrl+Delete:window F9 F9 F12 F12 F8 \
+        F11:window ctrl+F1:window || return
+    [ "$(sqlValue "select count(*) from JOR_CHECKS_DT where HD_ID = $cheque and GOODS_ID = 5604")" = 1 ] ||
+        fail "$label: the beer's line did not stay on the cheque after the keys"
+    # Two goods hold "0," in their names: the choice between them.
+    xdotool windowactivate --sync "$shop" 2>/dev/null
+    xdotool type --delay 40 "0,"
+    xdotool key Return
+    waitFor 5 somethingAbove "$shop"
+    lookAbove "$label-search" "$shop" || fail "$label: a name two goods hold opened no choice"
+    # The sale paid by the proposed sum.
+    xdotool windowactivate --sync "$shop" 2>/dev/null
+    xdotool key F11
+    if waitFor 10 somethingAbove "$shop"; then
+        sleep 1
+        xdotool windowactivate --sync "$(windowsAbove "$shop" | tail -1)" 2>/dev/null
+        xdotool key Return
+    fi
+    paidCheque() { [ "$(sqlValue "select DOC_STATE from JOR_CHECKS where ID = $cheque")" = 1 ]; }
+    if ! waitFor 20 paidCheque; then
+        shot "$label-not-paid"
+        fail "$label: F11 and the pad's Enter did not pay the cheque $cheque"
+    fi
+    # What the payment leaves (the change) closes.
+    sleep 1
+    somethingAbove "$shop" && lookAbove "$label-paid" "$shop"
+    num=$(sqlValue "select NUM from JOR_CHECKS where ID = $cheque")
+    xdotool windowactivate --sync "$shop" 2>/dev/null
+    xdotool key ctrl+q
+    if ! waitFor 10 somethingAbove "$shop"; then
+        fail "$label: Ctrl+Q opened no senior cashier's window"
+        return
+    fi
+    sleep 1.5
+    senior=$(windowsAbove "$shop" | tail -1)
+    shot "$label-senior" "$senior"
+    knownText "$(xdotool getwindowname "$senior")" ||
+        fail "$label: the senior cashier's title is not in the user's language: $(xdotool getwindowname "$senior")"
+    checkWindowTexts "$label-senior"
+    # The paid cheque found by its number.
+    xdotool windowactivate --sync "$senior" 2>/dev/null
+    xdotool type --delay 40 "$num"
+    xdotool key Return
+    sleep 2
+    shot "$label-senior-found" "$senior"
+    checkWindowTexts "$label-senior-found"
+    # The bottle to take back (F2, the pad's proposed count): the return's windows have a
+    # line to work on; Del at the end takes it off the return again.
+    xdotool windowactivate --sync "$senior" 2>/dev/null
+    xdotool key F2
+    if waitFor 10 somethingAbove "$shop" "$senior"; then
+        sleep 1
+        xdotool windowactivate --sync "$(windowsAbove "$shop" "$senior" | tail -1)" 2>/dev/null
+        xdotool key Return
+        waitFor 10 nothingAbove "$shop" "$senior" || lookAbove "$label-senior-F2" "$shop" "$senior"
+    else
+        fail "$label: F2 in the senior cashier's window opened no count pad"
+    fi
+    sleep 1
+    shot "$label-senior-return" "$senior"
+    # The bottle on the return carries its stamp: its window opens (before Return, whose
+    # cancelled payment takes the bottle off the return).
+    local at
+    at=$(frontButtons fSHOP_MAJOR_CASHIER | awk -F'\t' '$1 == "btEditDetailExcises" { split($2, a, " "); print a[1], a[2] }' | tail -1)
+    if [ -n "$at" ]; then
+        xdotool windowactivate --sync "$senior" 2>/dev/null
+        # shellcheck disable=SC2086
+        xdotool mousemove --window "$senior" $at sleep 0.2 click 1
+        waitFor 5 somethingAbove "$shop" "$senior"
+        lookAbove "$label-senior-excises" "$shop" "$senior" ||
+            fail "$label: the senior cashier's excise stamps of the bottle to return opened no window"
+    else
+        fail "$label: the dump places no excise stamps button of the senior cashier"
+    fi
+    clickButtons "$label-senior" fSHOP_MAJOR_CASHIER "$shop $senior" btCashier btDeleteRecordReturn btEditDetailExcises || return
+    pressKeys "$label-senior" "$shop $senior" Delete || return
+    xdotool windowactivate --sync "$senior" 2>/dev/null
+    xdotool key ctrl+q
+    waitFor 10 nothingAbove "$shop" ||
+        fail "$label: Ctrl+Q did not take the senior cashier back to the cashier's screen"
+    echo "$label: windows opened by keys and the senior cashier's buttons: $frontKeysOpened"
+}
+
 otherFront admin-panel front admin fFRONT_ADMIN
 otherFront kitchen kitchen waiter fCOOKS_FRONT
-otherFront shop-cashier shop cashier fSHOP_FRONT
-echo "windows opened from the fronts' buttons: $frontWalkButtons"
+otherFront shop-cashier shop cashier fSHOP_FRONT shopCashierKeys
+otherFront fitness fitness reception fFT_FRONT
+echo "windows opened from the fronts' buttons: $frontWalkButtons, by the shop's keys: $frontKeysOpened"
 
 cp "$work/program.log" "$TARVIK_WINDOW_TEXTS" "$out/" 2>/dev/null
 echo "screenshots in $out"

@@ -5,11 +5,13 @@
 #include "tarvik/controls/table_button.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPointer>
 
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -133,6 +135,37 @@ TEST(CalcForm, RecreatingTheFloatingCalculatorKeepsItsPlaceAndState)
     EXPECT_TRUE(second->property("DoCalc").toBool());
     EXPECT_EQ(second->findChild<QLineEdit*>(QStringLiteral("edCalc"))->text(), QStringLiteral("7"));
     delete second;
+    setCalculatorWindowFactory({});
+}
+
+// The calculator called from a modal window (the senior cashier's) takes input: it can be
+// made the active window while that one runs, and it goes when that window is gone.
+TEST(CalcForm, TheCalculatorOfAModalWindowTakesInputAndGoesWithIt)
+{
+    QPointer<QWidget> calc;
+    setCalculatorWindowFactory([&calc] {
+        auto* w = new QWidget(nullptr, Qt::Dialog);
+        (new QLineEdit(w))->setObjectName(QStringLiteral("edCalc"));
+        w->resize(200, 150);
+        calc = w;
+        return w;
+    });
+    bool active = false;
+    {
+        QDialog modal;
+        QTimer::singleShot(0, &modal, [&] {
+            ShowCalculatorWindow(10, 20);
+            if (calc) {
+                calc->activateWindow();
+                active = QTest::qWaitForWindowActive(calc.data(), 3000);
+            }
+            modal.reject();
+        });
+        modal.exec();
+        ASSERT_FALSE(calc.isNull());
+        EXPECT_TRUE(active) << "the calculator is blocked by the window that called it";
+    }
+    EXPECT_TRUE(calc.isNull());
     setCalculatorWindowFactory({});
 }
 

@@ -266,8 +266,10 @@ TEST_F(FitnessClientCard, TheCardAndTheSaleEditorSpeakTheDemosLanguageAndFitTheS
             QDir(QStringLiteral(TARVIK_SHOT_DIR)).filePath(QStringLiteral("fitness_client_card_%1.png").arg(i)));
     }
     card->pcClient->setCurrentIndex(0);
+    // The window with a window manager's frame on a 1366 x 768 screen.
     EXPECT_LE(card->width(), 1366);
-    EXPECT_LE(card->height(), 768);
+    EXPECT_LE(card->height(), 720);
+    EXPECT_LE(card->minimumSizeHint().height(), 720);
     EXPECT_TRUE(card->grab().save(QDir(QStringLiteral(TARVIK_SHOT_DIR)).filePath("fitness_client_card.png")));
     TfFT_CLIENT_PACK_EDITOR e(card.get(), card->tr(), kMember);
     e.ensureCreated();

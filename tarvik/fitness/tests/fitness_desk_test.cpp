@@ -13,6 +13,7 @@
 #include "tarvik/fitness/fitness_windows.h"
 #include "tarvik/fitness/uFT_FRONT.h"
 #include "tarvik/fitness/uFT_VISIT.h"
+#include "tarvik/forms/tests/window_language.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/uFRONT_PAYMENT.h"
@@ -22,6 +23,7 @@
 #include "test/support/scanner_pty.h"
 #include "test/support/temp_database.h"
 #include <QCheckBox>
+#include <QDateEdit>
 
 #include <QAction>
 #include <QApplication>
@@ -537,6 +539,25 @@ TEST_F(FitnessDesk, APrepaidServiceWalkEndsOnACycleOfCostCards)
     EXPECT_EQ(service.toLongLong(), 7943);
     service = id(7943);
     EXPECT_FALSE(TFintnessFunctions::CheckAvailableService(service, QDate::currentDate().addDays(40), kMember));
+}
+
+// The receptionist opens the desk before choosing anyone: its day is today, every text is
+// in her language, and the window with a window manager's frame fits a 1366 x 768 screen.
+TEST_F(FitnessDesk, TheDeskShowsTodayInTheUsersLanguageAndFitsTheScreenBeforeAClientIsChosen)
+{
+    dlg.LngID = 1;
+    MainGridFrameSources().UserLngID = 1;
+    MainGridFrameSources().dlg = &dlg;
+    TfFT_VISIT& d = open();
+    EXPECT_EQ(d.edDateFilt->date(), GetServerDate());
+    const QStringList foreign = ForeignTextsOfEveryPage(&d);
+    EXPECT_TRUE(foreign.isEmpty()) << foreign.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_LE(d.width(), 1366);
+    EXPECT_LE(d.height(), 720);
+    EXPECT_LE(d.minimumSizeHint().height(), 720);
+    EXPECT_TRUE(d.grab().save(QDir(QStringLiteral(TARVIK_SHOT_DIR)).filePath(QStringLiteral("fitness_visit_desk.png"))));
+    MainGridFrameSources().UserLngID = 0;
+    MainGridFrameSources().dlg = nullptr;
 }
 
 TEST_F(FitnessDesk, TheFrontWindowOpensByItsHotKeysAndWritesThemWhenItCloses)

@@ -206,6 +206,8 @@ TEST_F(GlobalOptionsGrids, AnAutonumeratorsChangeIsKeptOnOkOnlyAndFillsTheNextNu
                     edit->selectAll();
                     QTest::keyClicks(edit, QString::fromLatin1(text));
                 }
+                EXPECT_FALSE(d->chRESTART_DAILY->isChecked());
+                QTest::mouseClick(d->chRESTART_DAILY, Qt::LeftButton);
                 if (const QByteArray dir = qgetenv("TARVIK_SCREENSHOT_DIR"); !dir.isEmpty())
                     d->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/autonumerator_editor.png"));
                 d->accept();
@@ -221,8 +223,11 @@ TEST_F(GlobalOptionsGrids, AnAutonumeratorsChangeIsKeptOnOkOnlyAndFillsTheNextNu
         EXPECT_TRUE(script.done());
         EXPECT_EQ(other(QStringLiteral("select LAST_NUMBER from SYS_NUMBERS where JOURNAL_NAME = 'JOR_CHECKS'")).toInt(),
                   ok ? 99 : 41);
+        EXPECT_EQ(other(QStringLiteral("select RESTART_DAILY from SYS_NUMBERS where JOURNAL_NAME = 'JOR_CHECKS'")).toInt(),
+                  ok ? 1 : 0);
     }
-    // The next cheque number is filled to five digits after its prefix.
+    // The next cheque number is filled to five digits after its prefix; the number set by
+    // hand is today's, so the counter that now starts daily goes on from it.
     EXPECT_EQ(other(QStringLiteral("select NUMBER from GET_NUMBER(null, null, 'JOR_CHECKS')")).toString(),
               QStringLiteral("K00100"));
 }

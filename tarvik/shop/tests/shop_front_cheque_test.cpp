@@ -196,10 +196,12 @@ TEST_F(ShopCheque, TheCountEditKeepsToTheStockAndToWholeUnits)
         EXPECT_DOUBLE_EQ(value("select CNT from JOR_CHECKS_DT where HD_ID = :H", {id(cheque)}).toDouble(), c.count)
             << c.typed;
     }
-    // Del asks and takes the line away.
+    // Del asks and takes the line away, pressed where the screen keeps the focus: in the
+    // empty barcode field.
     ModalScript script;
     answerYes(script);
-    s.frSHOP->GridDB()->setFocus();
+    s.edBarcode->setFocus();
+    ASSERT_TRUE(s.edBarcode->text().isEmpty());
     press(s, QKeySequence(Qt::Key_Delete));
     ASSERT_TRUE(script.done());
     EXPECT_EQ(count("select count(*) from JOR_CHECKS_DT where HD_ID = :H", {id(cheque)}), 0);

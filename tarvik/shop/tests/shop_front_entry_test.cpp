@@ -4,6 +4,8 @@
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/forms/UEdit.h"
+#include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
+#include "tarvik/controls/UDBGrid.h"
 #include "tarvik/shop/shop_currency_edit.h"
 #include "tarvik/shop/tests/shop_front_fixture.h"
 #include "tarvik/shop/uSHOP_TYPICAL_NUM_PAD.h"
@@ -263,6 +265,37 @@ TEST_F(ShopEntry, AnUnknownTextWarnsWithItselfAndLeavesTheEditorEmpty)
     EXPECT_TRUE(script.messages[0].contains(QStringLiteral("\"999999\""))) << script.messages[0].toStdString();
     EXPECT_TRUE(s.edBarcode->text().isEmpty());
     EXPECT_EQ(s.FCurrentCheck_ID, -1) << "no cheque without goods";
+}
+
+// A text two goods' names hold asks which: the choice shows their prices as money, its
+// buttons side by side, and the chosen one is sold.
+TEST_F(ShopEntry, ATextTwoNamesHoldOffersBothAtTheirPricesAndSellsTheChosenOne)
+{
+    TfSHOP_FRONT& s = open();
+    ModalScript script;
+    QStringList prices;
+    bool overlap = true;
+    script.then([&](QWidget* w) {
+        auto* choice = qobject_cast<TfFRONT_UNIVERSAL_SELECT*>(w);
+        ASSERT_NE(choice, nullptr) << w->metaObject()->className();
+        TUDBGrid* g = choice->dbgSelect;
+        int price = -1;
+        for (int c = 0; c < g->model()->columnCount(); ++c)
+            if (g->fieldNameOfColumn(c) == QLatin1String("PRICE"))
+                price = c;
+        ASSERT_GE(price, 0);
+        for (int r = 0; r < g->model()->rowCount(); ++r)
+            prices << g->model()->index(r, price).data().toString();
+        overlap = choice->btKeyboard->geometry().right() >= choice->btOK->geometry().left();
+        QTest::keyClick(g, Qt::Key_Down);
+        choice->btOK->click();
+    });
+    typeCode(s, QStringLiteral("0,"));
+    ASSERT_TRUE(script.done());
+    EXPECT_EQ(prices, (QStringList{QStringLiteral("38.90"), QStringLiteral("45.00")}));
+    EXPECT_FALSE(overlap);
+    ASSERT_GT(s.FCurrentCheck_ID, 0);
+    EXPECT_EQ(count("select GOODS_ID from JOR_CHECKS_DT where HD_ID = :H", {id(s.FCurrentCheck_ID)}), 5604);
 }
 
 } // namespace

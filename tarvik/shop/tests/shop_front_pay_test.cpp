@@ -223,6 +223,35 @@ TEST_F(ShopPay, CashAboveTheSumPostsTheSumKeepsWhatWasHandedOverAndShowsTheChang
     EXPECT_EQ(open().FCurrentCheck_ID, -1);
 }
 
+// The demo shop numbers its cheques from 1 every day: two sales of a day take the next
+// numbers of its counter, and the first sale after the day has changed is number 1 again.
+TEST_F(ShopPay, TwoSalesOfADayTakeTheNextNumbersAndTheFirstSaleOfANewDayIsNumberOne)
+{
+    const qlonglong last =
+        count("select LAST_NUMBER from SYS_NUMBERS where JOURNAL_NAME = 'JOR_CHECKS' and WS_ID = 5600");
+    TfSHOP_FRONT& s = openShop();
+    auto sell = [&]() -> QString {
+        typeCode(s, QStringLiteral("4820000000011"));
+        const qlonglong cheque = s.FCurrentCheck_ID;
+        EXPECT_GT(cheque, 0);
+        const QString shown = s.lNUM_CHECK_NTR->text();
+        ModalScript script;
+        cashPad(script, "100");
+        press(s, QKeySequence(Qt::Key_F11));
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(chequeRow(cheque).value(0).toInt(), 1) << "paid";
+        const QString num = value("select NUM from JOR_CHECKS where ID = :ID", {id(cheque)}).toString();
+        EXPECT_EQ(shown, num) << "the screen shows the cheque's number";
+        return num;
+    };
+    EXPECT_EQ(sell(), QStringLiteral("M-%1").arg(last + 1));
+    EXPECT_EQ(sell(), QStringLiteral("M-%1").arg(last + 2));
+    // The day changes: the counter's last number was given yesterday.
+    exec("update SYS_NUMBERS set LAST_DATE = current_date - 1 where JOURNAL_NAME = 'JOR_CHECKS' and WS_ID = 5600");
+    EXPECT_EQ(sell(), QStringLiteral("M-1"));
+    EXPECT_EQ(sell(), QStringLiteral("M-2"));
+}
+
 // 30 handed over for 100: the rest becomes the client's debt when he has the credit and
 // the cashier agrees; never for the anonymous client.
 TEST_F(ShopPay, LessThanTheSumIsLeftOnCreditOnlyForAClientWhoHasIt)
