@@ -371,7 +371,7 @@ void TfFT_VISIT::buildGeneralPage()
 void TfFT_VISIT::FormCreate()
 {
     TfTemplateEx::FormCreate();
-    btStopStart_NTR->setText(QStringLiteral("Start/Stop Pack"));
+    btStopStart_NTR->setText(PackStateCaption(QStringLiteral("bbStopStartPack")));
     btStopStart_NTR->setEnabled(false);
     FClient_ID = -1;
     FCodeName.clear();
