@@ -30,6 +30,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QListWidget>
 #include <QMenu>
 #include <QPixmap>
@@ -376,6 +377,11 @@ void TfFT_VISIT::FormCreate()
     TfTemplateEx::FormCreate();
     btStopStart_NTR->setText(PackStateCaption(QStringLiteral("bbStopStartPack")));
     btStopStart_NTR->setEnabled(false);
+    // The day of the trainings is today's before a client is chosen too.
+    {
+        const QSignalBlocker quiet(edDateFilt);
+        edDateFilt->setDate(GetServerDate());
+    }
     FClient_ID = -1;
     FCodeName.clear();
     FUid_temp = QVariant();
