@@ -13,6 +13,10 @@
 # run folder, and the kitchen's screen has them among its new orders) and pays the whole
 # in cash. The cheque is closed, its sum and the cash document's are the hand calculation
 # below, the receipt's PDF holds it too (read with pdftotext).
+# The club visit: the receptionist logs in on the club's workstation, opens the visit desk,
+# the member's card is typed at its card window (a keyboard reader's code and Enter), her
+# entry takes locker key 17, her exit tells that key to take back; the database holds one
+# visit with the key, in and out.
 #
 # Screenshots of every window beside the log in OUT_DIR; every window's captions are
 # checked in the session's language. Ends with 77 (skipped) only when the X tools cannot
@@ -256,7 +260,77 @@ telephoneOrder() {
     cp "$TARVIK_RUN_DIR"/*"-$cheque-"*.pdf "$out/" 2>/dev/null
 }
 
+# The club visit: the receptionist on the club's workstation, the visit desk from the
+# club's front, the member's card typed at the desk (its keyboard reader's code and Enter),
+# her entry with locker key 17, her exit.
+clubVisit() {
+    local from entries
+    entries=$(sqlValue "select count(*) from JOR_FT_CLIENT_ENTER where CLIENT_ID = 9400")
+    TARVIK_WORKSTATION=fitness start -user=reception
+    if ! login fitness || ! waitFor 90 frontUp; then
+        fail "the club's front did not appear"
+        stopRoad
+        return
+    fi
+    [ -s "$work/texts.txt" ] || dumpTexts
+    checkWindowTexts fitness-front
+    clickOn "the visit desk's button" 1 fFT_FRONT/bbVisit || return
+    from=$clicked
+    waitFor 30 placed "$from" fFT_VISIT/btCardSearch || { fail "the visit desk did not open"; return; }
+    sleep 1
+    shot road-visit-desk "$(topWindow)"
+    clickOn "the card search" "$from" fFT_VISIT/btCardSearch || return
+    local code=$clicked
+    if ! waitFor 20 placed "$code" fENTER_CODE/btHandEnterCode; then
+        shotAll road-no-card-window
+        fail "the card search shows no window that waits for the card"
+        return
+    fi
+    sleep 1.5
+    shot road-visit-card "$(topWindow)"
+    xdotool type --delay 60 9400000001
+    xdotool key Return
+    # The member shown, her entry is the desk's entry key (F9, the button "Вхід" beside it).
+    local desk
+    sleep 3
+    desk=$(topWindow)
+    shot road-visit-member "$desk"
+    local key=$(dumpLines)
+    xdotool windowactivate --sync "$desk" 2>/dev/null
+    xdotool key F9
+    typeInto "the locker key" "$key" edText 17 || return
+    shot road-visit-locker-key "$(topWindow)"
+    xdotool key Return
+    sleep 2
+    shot road-visit-inside "$desk"
+    [ "$(sqlValue "select count(*) from JOR_FT_CLIENT_ENTER where CLIENT_ID = 9400 and DATE_TIME_OUT is null and LOCK_KEY = '17'")" = 1 ] ||
+        fail "the member is not inside with locker key 17 after her entry"
+    # Her exit, the same key.
+    local left=$(dumpLines)
+    xdotool windowactivate --sync "$desk" 2>/dev/null
+    xdotool key F9
+    # Leaving tells the locker key to take back.
+    if waitFor 15 placed "$left" OK; then
+        sleep 0.5
+        shot road-visit-exit-message "$(topWindow)"
+        tail -n +"$left" "$TARVIK_WINDOW_TEXTS" | grep -P '^label\tMessage\t.*\b17$' >/dev/null ||
+            fail "the exit does not tell locker key 17 to take back"
+        clickOn "the exit message's OK" "$left" OK
+    else
+        fail "the exit does not tell the locker key to take back"
+    fi
+    sleep 2
+    shotAll road-visit-done
+    checkWindowTexts fitness-visit
+    stopRoad
+    [ "$(sqlValue "select count(*) from JOR_FT_CLIENT_ENTER where CLIENT_ID = 9400")" = $((entries + 1)) ] ||
+        fail "the member's visit is not one entry"
+    [ "$(sqlValue "select first 1 LOCK_KEY || iif(DATE_TIME_IN is not null and DATE_TIME_OUT >= DATE_TIME_IN, ':out', ':in') from JOR_FT_CLIENT_ENTER where CLIENT_ID = 9400 order by ID desc")" = "17:out" ] ||
+        fail "the member's entry has not locker key 17 and an exit after it"
+}
+
 telephoneOrder
+clubVisit
 
 cp "$work/program.log" "$TARVIK_WINDOW_TEXTS" "$out/" 2>/dev/null
 echo "screenshots in $out"
