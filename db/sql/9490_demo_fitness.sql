@@ -24,8 +24,8 @@ insert into DIC_FT_PACK_DT (ID, HD_ID, GOODS_ID, PACK_DURATION, PRICE, VISIT_CNT
     values (9400, 9400, 7941, 1, 900, 12, 30, 1, 1, 14);
 insert into DIC_FT_PACK_GOODS (ID, HD_ID, GOODS_ID) values (9400, 9400, 7942);
 
-insert into DIC_CLIENT (ID, CODE_NAME, SURNAME, NAME, SEC_NAME, UID_TEMP)
-    values (9400, 'Коваленко О. П.', 'Коваленко', 'Олена', 'Петрівна', '12345678');
+insert into DIC_CLIENT (ID, CODE_NAME, SURNAME, NAME, SEC_NAME, UID_TEMP, UID)
+    values (9400, 'Коваленко О. П.', 'Коваленко', 'Олена', 'Петрівна', '12345678', '9400000001');
 insert into JOR_FT_CLIENT_PACK (ID, CLIENT_ID, PACK_ID, PACK_PRICE_ID, VISIT_CNT, PRICE, ALL_DAYS_CNT, ALL_VISIT_CNT,
                                 DATE_START, DATE_STOP)
     values (9400, 9400, 9400, 9400, 0, 900, 30, 12, current_date - 1, current_date + 29);
@@ -44,6 +44,9 @@ set term ; ^
 
 insert into SEC_WORKSTATIONS (ID, GRP_ID, NAME, HARD_ID, WS_TYPE, SUBDIVISION_ID)
     values (9400, 1, 'Рецепція клубу', 'DEMO-FITNESS', 0, 9400);
+/* Its card reader is a keyboard one: a member's card comes as its code and Enter. */
+insert into CFG_HARDWARE (ID, WS_ID, INTERFACE, HARDWARE_TYPE, SCAN_PREFIX, SCAN_POSTFIX)
+    values (9400, 9400, 0, 0, '', ascii_char(13));
 /* The receptionist works only at the club: she lets members in and out, finds them by
    their wristbands, sells on their cheques and takes the payment; the member she chose
    stands on the cheque without a second card read at the payment. */

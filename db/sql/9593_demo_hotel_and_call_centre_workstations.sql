@@ -20,13 +20,19 @@ insert into DIC_EMPLOYEE (ID, USER_ID, CODE_NAME) values (9594, 9594, 'Реце�
 insert into DIC_EMPLOYEE (ID, USER_ID, CODE_NAME) values (9595, 9595, 'Оператор Лисенко');
 
 /* Both work in the back office; the operator prints the kitchen's order and the
-   pre-cheque and changes the lines of the orders he takes. */
+   pre-cheque, changes the lines of the orders he takes and takes their payment in cash
+   (the caller named on the telephone is the order's client, no card confirms him). */
 insert into SEC_FRONT_PRIVILEGES (ID, GROUP_ID, IS_FRONT_OPERATOR, IS_FRONT_ADMIN, IS_BACK_ALLOW)
     values (9594, 9594, 0, 0, 1);
 insert into SEC_FRONT_PRIVILEGES (ID, GROUP_ID, IS_FRONT_OPERATOR, IS_FRONT_ADMIN, IS_BACK_ALLOW, CAN_ADD_CHEQUE,
-    CAN_PRINT_ORDER, CAN_PRINT_PRECHEQUE, CAN_CHANGE_COUNT, CAN_DEL_RECORD)
-    values (9595, 9595, 0, 0, 1, 1, 1, 1, 1, 1);
+    CAN_PRINT_ORDER, CAN_PRINT_PRECHEQUE, CAN_CHANGE_COUNT, CAN_DEL_RECORD, CAN_CASH, CAN_PRINT_CHEQUE,
+    CAN_PRINT_WITHOUT_PRECHECK, MANDATORY_CONFIRMATION_CLIENT)
+    values (9595, 9595, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
 insert into SEC_HOTEL_PRIVILEGES (GROUP_ID, IS_HOTEL_ADMIN) values (9594, 0);
+/* The operator adds the telephone orders of the call centre's folder and changes them
+   there (deleting one is left to the administrator). */
+insert into SEC_DATA_PRIVILEGES (ID, GROUP_ID, TABLE_NAME, DATA_GRP_ID, CAN_INSERT, CAN_UPDATE, CAN_DELETE, CAN_UP, CAN_DOWN)
+    values (gen_id(GEN_SEC_DATA_PRIVILEGES_ID, 1), 9595, 'JOR_CHECKS', 9590, 1, 1, 0, 0, 0);
 
 insert into SEC_MENU_MODES (ID, NAME) values (9594, 'Готель');
 insert into SEC_MENU_MODES (ID, NAME) values (9595, 'Кол-центр');
@@ -55,6 +61,17 @@ insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9595, 'DEF_P
 /* The reception desk writes off the materials of the rooms it cleans, and mails a stay's
    confirmation with the demo's report. */
 insert into SEC_DATA_PRIVILEGES (ID, GROUP_ID, TABLE_NAME, DATA_GRP_ID, CAN_INSERT, CAN_UPDATE, CAN_DELETE, CAN_UP,
-    CAN_DOWN) values (9594, 9594, 'JOR_WRITE_OFF', 0, 1, 0, 0, 0, 0);
+    CAN_DOWN) values (gen_id(GEN_SEC_DATA_PRIVILEGES_ID, 1), 9594, 'JOR_WRITE_OFF', 0, 1, 0, 0, 0, 0);
 insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9594, 'REP_SEND_EMAIL', '9158');
+/* The demo's orders are fetched and paid by the caller: their cheque prints without a
+   courier and is nobody's debt. */
+insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9595, 'CALLC_CAN_PRINT_CHECK_EX', '1');
+insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9595, 'CACE_DEBT', '2');
+/* Its receipt and pre-cheque on the default printer, the kitchen's order on the kitchen's. */
+insert into CFG_PRINT_SETTINGS (ID, WS_ID, REP_TYPE, REP_ID, PRINTER_NAME, USE_DEF_PRINTER, SUBDIVISION_ID)
+    values (9595, 9595, 0, 1, null, 1, null);
+insert into CFG_PRINT_SETTINGS (ID, WS_ID, REP_TYPE, REP_ID, PRINTER_NAME, USE_DEF_PRINTER, SUBDIVISION_ID)
+    values (9596, 9595, 1, 3, null, 1, null);
+insert into CFG_PRINT_SETTINGS (ID, WS_ID, REP_TYPE, REP_ID, PRINTER_NAME, USE_DEF_PRINTER, SUBDIVISION_ID)
+    values (9597, 9595, 2, 2, 'kitchen', 0, 5101);
 commit;

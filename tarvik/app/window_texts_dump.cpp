@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QAbstractSpinBox>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -122,6 +124,11 @@ private:
         const auto* sub = qobject_cast<QMdiSubWindow*>(window);
         const QString formName = sub && sub->widget() ? sub->widget()->objectName() : window->objectName();
         line("window", formName, window->windowTitle().isEmpty() ? QStringLiteral("-") : window->windowTitle());
+        // Where an MDI window lies in the main window, for a walk that clicks its buttons.
+        if (sub) {
+            const QPoint at = sub->mapTo(sub->window(), QPoint(0, 0));
+            line("origin", formName, QStringLiteral("%1 %2").arg(at.x()).arg(at.y()));
+        }
         // A window of its own with its frame, and the room its screen gives it.
         if (!sub && window->screen()) {
             const QRect frame = window->frameGeometry(), room = window->screen()->availableGeometry();
@@ -166,6 +173,18 @@ private:
                      .arg(b->height())
                      .arg(b->text().simplified()));
         }
+        // Where an edit lies in its window (its centre first), for a walk that types into it.
+        for (QLineEdit* e : window->findChildren<QLineEdit*>())
+            if (shown(e) && !e->objectName().isEmpty() && !qobject_cast<QComboBox*>(e->parentWidget()) &&
+                !qobject_cast<QAbstractSpinBox*>(e->parentWidget())) {
+                const QPoint at = e->mapTo(window, QPoint(0, 0));
+                line("field", e->objectName(),
+                     QStringLiteral("%1 %2 %3 %4")
+                         .arg(at.x() + e->width() / 2)
+                         .arg(at.y() + e->height() / 2)
+                         .arg(e->width())
+                         .arg(e->height()));
+            }
         for (QGroupBox* g : window->findChildren<QGroupBox*>())
             if (shown(g))
                 line("group", g->objectName(), g->title());

@@ -31,6 +31,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QListWidget>
 #include <QMenu>
 #include <QPixmap>
@@ -350,6 +351,8 @@ void TfFT_VISIT::buildGeneralPage()
     };
     if (frTrain->pm)
         frTrain->pm->insertAction(frTrain->pm->actions().value(0), acMarkVisit);
+    // The grids scroll: the desk keeps to the reception's screen (1366 x 768).
+    frTrain->setMinimumHeight(150);
     lay->addWidget(frTrain, 2);
     auto* serv = new QHBoxLayout;
     serv->addWidget(button(tsGeneral, "btAddGoods", acAddGoods));
@@ -368,6 +371,7 @@ void TfFT_VISIT::buildGeneralPage()
     };
     if (frClientAvalibServ->pm)
         frClientAvalibServ->pm->insertAction(frClientAvalibServ->pm->actions().value(0), acAddGoods);
+    frClientAvalibServ->setMinimumHeight(110);
     lay->addWidget(frClientAvalibServ, 1);
 }
 

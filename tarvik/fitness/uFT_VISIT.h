@@ -93,6 +93,9 @@ public:
     void ShowPackInfo();
     void ShowPackDays();
     void UpdatePackStateButton();
+    // The pack button's caption kept with the pack window's texts (CONTROL: bbStopPack,
+    // bbStartPack, or bbStopStartPack while no pack is chosen).
+    QString PackStateCaption(const QString& control);
     void StopStartPack(int tag);
 
     // --- trainings and visits ---

@@ -152,12 +152,17 @@ void TfFT_VISIT::UpdatePackStateButton()
     FPack_is_active = given(active) && active.toInt() == 1;
     const QString control = FPack_is_active ? QStringLiteral("bbStopPack") : QStringLiteral("bbStartPack");
     btStopStart_NTR->setProperty("Tag", FPack_is_active ? 0 : 1);
+    btStopStart_NTR->setText(PackStateCaption(control));
+}
+
+QString TfFT_VISIT::PackStateCaption(const QString& control)
+{
     const QString caption =
         SqlExecValue(QStringLiteral("select CAPTION from LNG_INTERFACE where LNG_ID = :LNG_ID and FORM_NAME = :MN and "
                                     "CONTROL_NAME = :CONTROL_NAME"),
                      {id(CurrLng()), QStringLiteral("fFT_PACK"), control}, m_tr.get())
             .toString();
-    btStopStart_NTR->setText(caption.isEmpty() ? QStringLiteral("Start/Stop Pack") : caption);
+    return caption.isEmpty() ? QStringLiteral("Start/Stop Pack") : caption;
 }
 
 void TfFT_VISIT::StopStartPack(int tag)

@@ -166,6 +166,9 @@ void TfFT_VISIT::buildSalesPage()
         hideKeyColumns(frJOR_CHECKS_DT, {"ID", "HD_ID", "GOODS_ID"});
     };
     split->addWidget(frJOR_CHECKS_DT);
+    // The grids scroll: the desk keeps to the reception's screen (1366 x 768).
+    frJOR_CHECKS->setMinimumHeight(110);
+    frJOR_CHECKS_DT->setMinimumHeight(110);
 }
 
 std::int64_t TfFT_VISIT::currentCheque() const

@@ -2,6 +2,7 @@
 
 #include "tarvik/controls/UPanel.h"
 #include "tarvik/controls/db_controls.h"
+#include "tarvik/controls/value_combo.h"
 #include "tarvik/forms/UfrData.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace tarvik {
 
@@ -221,6 +224,15 @@ void SetItemsOf(QObject* o, const QString& text)
             l.chop(1);
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
+    // A list whose stored items name their values ("text->value") takes the texts and keeps
+    // the values apart, as its own items do.
+    if (auto* v = qobject_cast<TUComboBoxEx*>(o);
+        v && std::any_of(lines.cbegin(), lines.cend(), [](const QString& l) { return l.contains(QLatin1String("->")); })) {
+        const int current = v->currentIndex();
+        v->SetTextWithValues(lines.join(QLatin1Char('\n')));
+        v->setCurrentIndex(current < v->count() ? current : -1);
+        return;
+    }
     if (auto* c = qobject_cast<QComboBox*>(o)) {
         // The same number of items: each keeps its place and the value it carries.
         if (lines.size() == c->count()) {

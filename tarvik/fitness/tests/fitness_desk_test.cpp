@@ -650,3 +650,18 @@ TEST_F(FitnessDesk, ThePhoneSearchFindsByDigitsOffersSeveralInAListAndSaysWhenNo
         EXPECT_EQ(said, dlg.GetMessage(QStringLiteral("clientphonenotfound"))) << "the typed text is a parameter";
     }
 }
+
+namespace {
+
+TEST_F(FitnessDesk, TheDeskFitsTheScreenOfTheReception)
+{
+    TfFT_VISIT& d = open();
+    QTest::qWait(20);
+    // Its layout may not ask for more than the screen gives beside the window's frame.
+    EXPECT_LE(d.minimumSizeHint().width(), 1366);
+    EXPECT_LE(d.minimumSizeHint().height(), 768 - 40);
+    EXPECT_LE(d.height(), 768 - 40);
+    d.grab().save(qEnvironmentVariable("TARVIK_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/fitness_desk.png"));
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "tarvik/forms/UfJorEx.h"
 #include "tarvik/forms/form_components.h"
 #include "tarvik/controls/UButtonEdit.h"
+#include "tarvik/controls/value_combo.h"
 
 #include "common/fbsql/connection.h"
 #include "common/sql/sql_helpers.h"
@@ -417,6 +418,21 @@ TEST(FilterEditor, TranslatedStateItemsKeepTheirValues)
     editor.cbDOC_STATE->SetValue(QStringLiteral("1"));
     EXPECT_EQ(editor.cbDOC_STATE->currentIndex(), 2);
     EXPECT_EQ(editor.GetFilter(), QStringLiteral("DOC_STATE = 1"));
+}
+
+TEST(FilterEditor, AListWithValuesTranslatedAfterItWasFilledShowsTheTextsAndKeepsItsChoice)
+{
+    // A journal's own state list, filled in its constructor and translated as it shows.
+    TUComboBoxEx states;
+    states.SetTextWithValues(QStringLiteral("All->null\nActive->0\nInactive->1"));
+    states.setCurrentIndex(1);
+    SetItemsOf(&states, QStringLiteral("Усі->null\nАктивні->0\nНеактивні->1"));
+    ASSERT_EQ(states.count(), 3);
+    EXPECT_EQ(states.itemText(1), QStringLiteral("Активні"));
+    EXPECT_EQ(states.currentIndex(), 1);
+    EXPECT_EQ(states.Value().toString(), QStringLiteral("0"));
+    states.setCurrentIndex(0);
+    EXPECT_FALSE(states.Value().isValid());
 }
 
 TEST(FilterEditor, LookupEditsAndTextsAreParametersWithLiterals)

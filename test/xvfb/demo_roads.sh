@@ -1,0 +1,341 @@
+#!/usr/bin/env bash
+# The demo's roads beside the restaurant's, through the window system as demo_walk.sh
+# drives them (xdotool's keys and clicks under a virtual X server with a window manager;
+# where to click and type comes from the program's dump of its windows: "place" lines of
+# buttons, "field" lines of edits, "origin" lines of the MDI windows in the main window).
+#
+#   demo_roads.sh BUILD_DIR OUT_DIR
+#
+# The telephone order: the call centre's operator logs in on the call centre's workstation,
+# opens the call centre from the toolbar, adds an order in its folder, types the caller's
+# phone and name (a new client, created on the question), takes the cutlet and the salad
+# from the dishes, orders them (the kitchen's ticket is printed, here into a PDF of the
+# run folder, and the kitchen's screen has them among its new orders) and pays the whole
+# in cash. The cheque is closed, its sum and the cash document's are the hand calculation
+# below, the receipt's PDF holds it too (read with pdftotext).
+# The club visit: the receptionist logs in on the club's workstation, opens the visit desk,
+# the member's card is typed at its card window (a keyboard reader's code and Enter), her
+# entry takes locker key 17, her exit tells that key to take back; the database holds one
+# visit with the key, in and out.
+#
+# Screenshots of every window beside the log in OUT_DIR; every window's captions are
+# checked in the session's language. Ends with 77 (skipped) only when the X tools cannot
+# run here.
+set -uo pipefail
+build=$(cd "$1" && pwd)
+out=$2
+shift 2
+allowedErrors=" "
+root=$(cd "$(dirname "$0")/../.." && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+
+if ! command -v pdftotext >/dev/null 2>&1; then
+    echo "skipped: pdftotext is not installed (scripts/setup.sh installs it)"
+    exit 77
+fi
+# shellcheck source=walk_lib.sh
+source "$here/walk_lib.sh"
+
+# The window a click goes to: the active one (a dialog made once and shown again, as the
+# payment is, is not the newest window of the program).
+topWindow() {
+    local a
+    a=$(xdotool getactivewindow 2>/dev/null)
+    if [ -n "$a" ] && visibleWindows | grep -qx "$a"; then echo "$a"; else visibleWindows | tail -1; fi
+}
+# The place of an edit in the window the dump last wrote it in (after line FROM).
+fieldOf() { # fieldOf FROM NAME
+    tail -n +"$1" "$TARVIK_WINDOW_TEXTS" | awk -F'\t' -v n="$2" '
+        $1 == "field" && $2 == n { split($3, a, " "); p = a[1] " " a[2] }
+        END { if (p != "") print p }'
+}
+fielded() { [ -n "$(fieldOf "$@")" ]; }
+# Types the text into the edit (clicked first), after the dump placed it.
+typeInto() { # typeInto LABEL FROM NAME TEXT
+    if ! waitFor 30 fielded "$2" "$3"; then
+        shot "road-no-$1"
+        fail "no $1 to type into"
+        return 1
+    fi
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$(topWindow)" $(fieldOf "$2" "$3") sleep 0.2 click 1
+    sleep 0.3
+    xdotool type --delay 40 "$4"
+    sleep 0.3
+}
+# A button of an MDI window: its place in the window and the window's place in the main one.
+originOf() { # originOf FROM FORM
+    tail -n +"$1" "$TARVIK_WINDOW_TEXTS" | awk -F'\t' -v f="$2" '$1 == "origin" && $2 == f { p = $3 } END { print p }'
+}
+clickInMdi() { # clickInMdi LABEL FROM FORM NAME [CAPTION]
+    local label=$1 from=$2 form=$3
+    shift 3
+    if ! waitFor 30 placed "$from" "$form/$1" "${2:-}"; then
+        shot "road-no-$label"
+        fail "no $label on the screen"
+        return 1
+    fi
+    local at origin
+    read -r ax ay <<<"$(placeOf "$from" "$form/$1" "${2:-}")"
+    read -r ox oy <<<"$(originOf "$from" "$form")"
+    clicked=$(dumpLines)
+    xdotool mousemove --window "$main" $((ax + ${ox:-0})) $((ay + ${oy:-0})) sleep 0.2 click 1
+    sleep 1
+}
+# The name of the button the dump last placed with a caption that starts with the text.
+buttonWith() { # buttonWith FROM CAPTION
+    tail -n +"$1" "$TARVIK_WINDOW_TEXTS" | awk -F'\t' -v c="$2" '
+        $1 == "place" { caption = $3; sub(/^[^ ]+ [^ ]+ [^ ]+ [^ ]+ ?/, "", caption); if (index(caption, c) == 1) p = $2 }
+        END { print p }'
+}
+hasCaption() { [ -n "$(buttonWith "$@")" ]; }
+# Clicks the button whose caption starts with the text, once the dump places one.
+clickCaption() { # clickCaption LABEL FROM CAPTION
+    if ! waitFor 30 hasCaption "$2" "$3"; then
+        shot "road-no-$1"
+        fail "no $1 on the screen"
+        return 1
+    fi
+    clickOn "$1" "$2" "$(buttonWith "$2" "$3")" "$3"
+}
+# Answers the message box that asks (its Yes, else its OK) when one shows after line FROM.
+answerBox() { # answerBox LABEL FROM
+    local b
+    if ! waitFor 20 placed "$2" Yes && ! placed "$2" OK; then
+        fail "no question after $1"
+        shot "road-no-question-$1"
+        return 1
+    fi
+    sleep 0.5
+    shot "road-$1-question" "$(topWindow)"
+    if placed "$2" Yes; then b=Yes; else b=OK; fi
+    clickOn "$1's $b" "$2" "$b"
+}
+# After the payment's Print: a number pad, the change or the payment closed.
+paymentLeft() { # paymentLeft FROM PAYMENT_WINDOW
+    placed "$1" fNUM_PAD/btOk || placed "$1" fFRONT_CHANGE/btOk || ! visibleWindows | grep -qx "$2"
+}
+# Each window the program shows, with its title in the walk's log.
+shotAll() { # shotAll NAME
+    local n=0 w
+    for w in $(visibleWindows); do
+        n=$((n + 1))
+        shot "$1-w$n" "$w"
+        echo "$1: [$(xdotool getwindowname "$w")]" >>"$out/walk.txt"
+    done
+}
+# The program ends on its signal; one that hangs on its way out is killed.
+stopRoad() {
+    kill "$program" 2>/dev/null
+    waitFor 30 test ! -e "/proc/$program" || kill -9 "$program" 2>/dev/null
+    wait "$program" 2>/dev/null
+}
+mainOnly() { [ "$(visibleWindows | wc -l)" -eq 1 ]; }
+# The sum as the database writes it, "230.0000" and "230" alike.
+kopecks() { python3 -c 'import sys; from decimal import Decimal; print(int((Decimal(sys.argv[1]) * 100).to_integral_value()))' "$1"; }
+sumIs() { # sumIs LABEL ACTUAL EXPECTED
+    if [ -z "$2" ] || [ "$(kopecks "$2")" != "$(kopecks "$3")" ]; then fail "$1: $2 instead of $3"; else echo "$1: $3"; fi
+}
+
+echo "display $DISPLAY, run folder $TARVIK_RUN_DIR"
+
+# The telephone order: the cutlet (160.00) and the salad (70.00) of the hall's price list,
+# one each: 160.00 + 70.00 = 230.00 to pay.
+telephoneTotal=230.00
+telephoneOrder() {
+    local from before cheque
+    TARVIK_WORKSTATION=callcentre start -user=operator
+    if ! login callcentre || ! waitFor 90 mainUp; then
+        fail "the operator's back office did not appear"
+        stopRoad
+        return
+    fi
+    [ -s "$work/texts.txt" ] || dumpTexts
+    checkWindowTexts callcentre-main
+    # The demo's own cheques carry ids above the generator's: the new one is none of them.
+    before=$(sqlValue "select coalesce(cast(list(ID) as varchar(8000)), '0') from JOR_CHECKS")
+    clickOn "the call centre's button" 1 fMain/tbJOR_CALL_CENTER || return
+    from=$clicked
+    waitFor 30 placed "$from" fJOR_CALL_CENTER/tbAdd Додати
+    sleep 1
+    shot road-callcentre-journal
+    checkWindowTexts callcentre-journal
+    # The new order goes into the call centre's folder: the journal's root is the row just
+    # below the folders' toolbar, its first folder the next (Down).
+    local tx ty
+    read -r tx ty <<<"$(placeOf "$from" fJOR_CALL_CENTER/tbAdd Група)"
+    read -r ox oy <<<"$(originOf "$from" fJOR_CALL_CENTER)"
+    xdotool mousemove --window "$main" $((tx + 44 + ox)) $((ty + 15 + 8 + oy)) sleep 0.2 click 1 sleep 0.3 key Down
+    sleep 1.5
+    clickInMdi "the new order" "$from" fJOR_CALL_CENTER tbAdd Додати || return
+    from=$clicked
+    if ! waitFor 30 fielded "$from" edPHONE; then
+        shot road-no-order-editor
+        fail "the new order's editor did not open"
+        return
+    fi
+    sleep 1
+    shot road-order-editor "$(topWindow)"
+    typeInto "the phone" "$from" edPHONE 0932223344 || return
+    typeInto "the surname" "$from" edSURNAME "Бойко" || return
+    typeInto "the name" "$from" edNAME "Марія" || return
+    clickOn "the client's search" "$from" btFind || return
+    answerBox client-search "$clicked" || return
+    clickOn "the dishes" "$from" group2401 || return
+    clickCaption "the cutlet" "$clicked" "Котлета по-київськи" || return
+    clickCaption "the salad" "$from" "Салат олів'є" || return
+    sleep 1
+    shot road-order-lines "$(topWindow)"
+    clickOn "the order" "$from" btOrder || return
+    answerBox order "$clicked" || return
+    # The first document without its printer tells once where such documents go.
+    local told=$clicked
+    if waitFor 15 placed "$told" OK; then
+        shot road-order-pdf-message "$(topWindow)"
+        clickOn "the message's OK" "$told" OK
+    fi
+    sleep 2
+    clickOn "the payment" "$from" btPayCheck || return
+    local pay=$clicked
+    # The cash is filled in with the whole sum: Print takes it (a number pad or the change
+    # shown on the way are confirmed); a click the window took for its activation is made
+    # again.
+    local try after payment
+    payment=$(topWindow)
+    for try in 1 2 3; do
+        clickOn "the print of the cheque" "$pay" fFRONT_PAYMENT/bbtPrintCheck || return
+        after=$clicked
+        waitFor 8 paymentLeft "$after" "$payment" && break
+    done
+    shotAll road-order-printed
+    if placed "$after" fNUM_PAD/btOk; then
+        shot road-order-pad "$(topWindow)"
+        clickOn "the pad's OK" "$after" fNUM_PAD/btOk || return
+        after=$clicked
+        waitFor 8 paymentLeft "$after" "$payment"
+    fi
+    if placed "$after" fFRONT_CHANGE/btOk; then
+        shot road-order-change "$(topWindow)"
+        clickOn "the change's OK" "$after" fFRONT_CHANGE/btOk
+    fi
+    # The paid order's editor closes by itself.
+    waitFor 20 mainOnly || { shotAll road-order-not-closed; fail "the paid telephone order's editor stayed open"; }
+    sleep 2
+    shot road-order-paid
+    checkWindowTexts callcentre-order
+    stopRoad
+    cheque=$(sqlValue "select first 1 ID from JOR_CHECKS where ID not in ($before) and GRP_ID = 9590 order by ID desc")
+
+    case "$cheque" in '' | *[!0-9]*)
+        fail "the telephone order made no cheque: $cheque"
+        return
+        ;;
+    esac
+    [ "$(sqlValue "select DOC_STATE from JOR_CHECKS where ID = $cheque")" = 1 ] || fail "the telephone order $cheque is not paid"
+    [ "$(sqlValue "select CODE_NAME from DIC_CLIENT K join JOR_CHECKS C on C.CLIENT_ID = K.ID where C.ID = $cheque")" = "БойкоМарія" ] ||
+        fail "the telephone order's client is not the caller"
+    sumIs "the telephone order's sum" "$(sqlValue "select DOC_SUM from JOR_CHECKS where ID = $cheque")" $telephoneTotal
+    sumIs "the telephone order's cash" "$(sqlValue "select sum(D.SUM_ROW) from JOR_CASH_DT D join JOR_CASH H on H.ID = D.HD_ID where D.DOC_ID = $cheque and D.DOC_TYPE = 0 and H.DOC_STATE = 1")" $telephoneTotal
+    # The kitchen's screens read their news from the dishes' cook states: both are there.
+    [ "$(sqlValue "select count(distinct K.CHECK_DT_ID) from JOR_CHECKS_DT_COOK_STATES K join JOR_CHECKS_DT D on D.ID = K.CHECK_DT_ID where D.HD_ID = $cheque")" = 2 ] ||
+        fail "the kitchen's news lacks a dish of the telephone order"
+    local f text
+    f=$(ls "$TARVIK_RUN_DIR"/*"kitchen-"*"-$cheque-"*.pdf 2>/dev/null | head -1)
+    if [ -z "$f" ]; then
+        fail "no kitchen ticket of the telephone order in the run folder"
+    else
+        text=$(pdftotext "$f" - 2>/dev/null)
+        grep -q "Котлета по-київськи" <<<"$text" && grep -q "Салат" <<<"$text" || fail "the kitchen ticket lacks the dishes: $text"
+    fi
+    f=$(ls "$TARVIK_RUN_DIR"/*"-0-$cheque-"*.pdf 2>/dev/null | head -1)
+    if [ -z "$f" ]; then
+        fail "no receipt of the telephone order in the run folder"
+    else
+        text=$(pdftotext "$f" - 2>/dev/null | tr -d ' ')
+        local sum
+        for sum in 160.00 70.00 $telephoneTotal; do
+            grep -qx "$sum" <<<"$text" || fail "the receipt does not show $sum: $text"
+        done
+    fi
+    cp "$TARVIK_RUN_DIR"/*"-$cheque-"*.pdf "$out/" 2>/dev/null
+}
+
+# The club visit: the receptionist on the club's workstation, the visit desk from the
+# club's front, the member's card typed at the desk (its keyboard reader's code and Enter),
+# her entry with locker key 17, her exit.
+clubVisit() {
+    local from entries
+    entries=$(sqlValue "select count(*) from JOR_FT_CLIENT_ENTER where CLIENT_ID = 9400")
+    TARVIK_WORKSTATION=fitness start -user=reception
+    if ! login fitness || ! waitFor 90 frontUp; then
+        fail "the club's front did not appear"
+        stopRoad
+        return
+    fi
+    [ -s "$work/texts.txt" ] || dumpTexts
+    checkWindowTexts fitness-front
+    clickOn "the visit desk's button" 1 fFT_FRONT/bbVisit || return
+    from=$clicked
+    waitFor 30 placed "$from" fFT_VISIT/btCardSearch || { fail "the visit desk did not open"; return; }
+    sleep 1
+    shot road-visit-desk "$(topWindow)"
+    clickOn "the card search" "$from" fFT_VISIT/btCardSearch || return
+    local code=$clicked
+    if ! waitFor 20 placed "$code" fENTER_CODE/btHandEnterCode; then
+        shotAll road-no-card-window
+        fail "the card search shows no window that waits for the card"
+        return
+    fi
+    sleep 1.5
+    shot road-visit-card "$(topWindow)"
+    xdotool type --delay 60 9400000001
+    xdotool key Return
+    # The member shown, her entry is the desk's entry key (F9, the button "Вхід" beside it).
+    local desk
+    sleep 3
+    desk=$(topWindow)
+    shot road-visit-member "$desk"
+    local key=$(dumpLines)
+    xdotool windowactivate --sync "$desk" 2>/dev/null
+    xdotool key F9
+    typeInto "the locker key" "$key" edText 17 || return
+    shot road-visit-locker-key "$(topWindow)"
+    xdotool key Return
+    sleep 2
+    shot road-visit-inside "$desk"
+    [ "$(sqlValue "select count(*) from JOR_FT_CLIENT_ENTER where CLIENT_ID = 9400 and DATE_TIME_OUT is null and LOCK_KEY = '17'")" = 1 ] ||
+        fail "the member is not inside with locker key 17 after her entry"
+    # Her exit, the same key.
+    local left=$(dumpLines)
+    xdotool windowactivate --sync "$desk" 2>/dev/null
+    xdotool key F9
+    # Leaving tells the locker key to take back.
+    if waitFor 15 placed "$left" OK; then
+        sleep 0.5
+        shot road-visit-exit-message "$(topWindow)"
+        tail -n +"$left" "$TARVIK_WINDOW_TEXTS" | grep -P '^label\tMessage\t.*\b17$' >/dev/null ||
+            fail "the exit does not tell locker key 17 to take back"
+        clickOn "the exit message's OK" "$left" OK
+    else
+        fail "the exit does not tell the locker key to take back"
+    fi
+    sleep 2
+    shotAll road-visit-done
+    checkWindowTexts fitness-visit
+    stopRoad
+    [ "$(sqlValue "select count(*) from JOR_FT_CLIENT_ENTER where CLIENT_ID = 9400")" = $((entries + 1)) ] ||
+        fail "the member's visit is not one entry"
+    [ "$(sqlValue "select first 1 LOCK_KEY || iif(DATE_TIME_IN is not null and DATE_TIME_OUT >= DATE_TIME_IN, ':out', ':in') from JOR_FT_CLIENT_ENTER where CLIENT_ID = 9400 order by ID desc")" = "17:out" ] ||
+        fail "the member's entry has not locker key 17 and an exit after it"
+}
+
+telephoneOrder
+clubVisit
+
+cp "$work/program.log" "$TARVIK_WINDOW_TEXTS" "$out/" 2>/dev/null
+echo "screenshots in $out"
+if [ $failures -gt 0 ]; then
+    echo "$failures failure(s)"
+    exit 1
+fi
+echo "the roads passed"
