@@ -1,11 +1,11 @@
-/* The cheques journal's list returns each cheque with the columns its grid shows, so
-   that the list's select reads the procedure's rows as they come instead of finding each
-   cheque again by its id; the rows and their order are those the procedure returned
-   before (the journal's own period along the date index, every other filter through the
-   checked general path). */
+/* The cheques journal's list with the columns its grid shows: for the journal's own
+   period (and the shift it may be narrowed to) read along the date index in one select,
+   so that the list does not find each cheque again by its id; every other filter takes
+   Z$JOR_CHECKS_S, which checks it. The rows and their order are those of Z$JOR_CHECKS_S
+   in both cases; its other callers, which want the ids alone, keep calling it. */
 set term ^ ;
 
-create or alter procedure Z$JOR_CHECKS_S (ID bigint, FILTER_ varchar(4000))
+create or alter procedure Z$JOR_CHECKS_LIST_S (ID bigint, FILTER_ varchar(4000))
 returns (R_ID bigint, GRP_ID type of column JOR_CHECKS.GRP_ID, NUM type of column JOR_CHECKS.NUM,
          DATE_TIME type of column JOR_CHECKS.DATE_TIME, DOC_STATE type of column JOR_CHECKS.DOC_STATE,
          EMPLOYEE_ID type of column JOR_CHECKS.EMPLOYEE_ID, EMPLOYEE type of column DIC_EMPLOYEE.CODE_NAME,
@@ -15,10 +15,6 @@ returns (R_ID bigint, GRP_ID type of column JOR_CHECKS.GRP_ID, NUM type of colum
          SHIFTS_ID type of column JOR_CHECKS.SHIFTS_ID, IS_BLOCK type of column JOR_CHECKS.IS_BLOCK)
 as
 declare variable F varchar(4000);
-declare variable PAY_TYPE varchar(20);
-declare variable P integer;
-declare variable OK smallint;
-declare variable COND varchar(600) = '';
 declare variable G bigint;
 declare variable D_FROM timestamp;
 declare variable D_TO timestamp;
@@ -26,8 +22,8 @@ declare variable SHIFT bigint;
 begin
     F = trim(coalesce(FILTER_, ''));
     G = coalesce(ID, 0);
-    /* The journal's own period, from and to whole days, and its shift: the dates are
-       read as the general path's literals are, day first. */
+    /* The journal's own period, from and to whole days, and its shift, recognised as
+       Z$JOR_CHECKS_S recognises them. */
     if (char_length(F) between 59 and 94
         and F similar to '\(DATE\_TIME >= ''[0-9]{2}.[0-9]{2}.[0-9]{4}''\) and  \(DATE\_TIME < ''[0-9]{2}.[0-9]{2}.[0-9]{4}''\)( and SHIFTS\_ID = [0-9]{1,18})?'
            escape '\') then
@@ -36,9 +32,6 @@ begin
         D_TO = cast(substring(F from 48 for 10) as timestamp);
         if (char_length(F) > 59) then
             SHIFT = cast(substring(F from 77) as bigint);
-        /* In the order of IDX_JOR_CHECKS_DATE, so that the first rows of a long period
-           come without a sort of all of it; the folder is a condition only when one is
-           chosen. */
         if (SHIFT is null and G = 0) then
             for select C.ID, C.GRP_ID, C.NUM, C.DATE_TIME, C.DOC_STATE, C.EMPLOYEE_ID, E.CODE_NAME, C.SUBDIVISION_ID, S.NAME, C.CLIENT_ID, K.CODE_NAME, C.TABLE_ID, C.DOC_SUM, C.DESCR, C.SHIFTS_ID, C.IS_BLOCK
                  from JOR_CHECKS C left join DIC_EMPLOYEE E on E.ID = C.EMPLOYEE_ID left join DIC_SUBDIVISION S on S.ID = C.SUBDIVISION_ID left join DIC_CLIENT K on K.ID = C.CLIENT_ID
@@ -69,48 +62,15 @@ begin
                 suspend;
         exit;
     end
-    if (F starting with '[PAY_TYPE') then
-    begin
-        P = position(']' in F);
-        if (P = 0) then
-            exception RAISE$ERROR 'wrongfilter';
-        PAY_TYPE = trim(substring(F from 12 for P - 12));
-        F = trim(substring(F from P + 1));
-        if (F starting with 'and ') then
-            F = trim(substring(F from 5));
-        if (PAY_TYPE = '0') then
-            COND = 'exists(select 1 from JOR_CASH_DT P where P.DOC_TYPE = 0 and P.DOC_ID = C.ID)';
-        else if (PAY_TYPE = '1') then
-            COND = 'exists(select 1 from JOR_CARD_DT P where P.DOC_TYPE = 0 and P.DOC_ID = C.ID)';
-        else if (PAY_TYPE = '2') then
-            COND = 'exists(select 1 from JOR_BANK_DT P where P.DOC_TYPE = 0 and P.DOC_ID = C.ID)';
-        else if (PAY_TYPE = '3') then
-            COND = 'exists(select 1 from JOR_BONUS_DT P where P.DOC_TYPE = 0 and P.DOC_ID = C.ID)';
-        else if (PAY_TYPE = '4') then
-            COND = 'not exists(select 1 from JOR_CASH_DT P where P.DOC_TYPE = 0 and P.DOC_ID = C.ID) '
-                || 'and not exists(select 1 from JOR_CARD_DT P where P.DOC_TYPE = 0 and P.DOC_ID = C.ID) '
-                || 'and not exists(select 1 from JOR_BANK_DT P where P.DOC_TYPE = 0 and P.DOC_ID = C.ID) '
-                || 'and not exists(select 1 from JOR_BONUS_DT P where P.DOC_TYPE = 0 and P.DOC_ID = C.ID) '
-                || 'and not exists(select 1 from JOR_CERTIFICATES_DT P where P.DOC_TYPE = 0 and P.DOC_ID = C.ID)';
-        else if (PAY_TYPE <> '') then
-            exception RAISE$ERROR 'wrongfilter';
-    end
-    select OK from SYS_CHECK_FILTER(:F, 'JOR_CHECKS') into :OK;
-    if (OK = 0) then
-        exception RAISE$ERROR 'wrongfilter';
-    for execute statement ('select C.ID, C.GRP_ID, C.NUM, C.DATE_TIME, C.DOC_STATE, C.EMPLOYEE_ID, E.CODE_NAME, C.SUBDIVISION_ID, S.NAME, C.CLIENT_ID, K.CODE_NAME, C.TABLE_ID, C.DOC_SUM, C.DESCR, C.SHIFTS_ID, C.IS_BLOCK '
-                           || 'from JOR_CHECKS C left join DIC_EMPLOYEE E on E.ID = C.EMPLOYEE_ID left join DIC_SUBDIVISION S on S.ID = C.SUBDIVISION_ID left join DIC_CLIENT K on K.ID = C.CLIENT_ID where '
-                           || iif(G = 0, ':G = 0', 'C.GRP_ID = :G')
-                           || iif(F = '', '', ' and (' || F || ')')
-                           || iif(COND = '', '', ' and ' || COND)
-                           || ' order by C.DATE_TIME, C.ID') (G := :G)
-        into :R_ID, :GRP_ID, :NUM, :DATE_TIME, :DOC_STATE, :EMPLOYEE_ID, :EMPLOYEE, :SUBDIVISION_ID, :SUBDIVISION, :CLIENT_ID, :CLIENT, :TABLE_ID, :DOC_SUM, :DESCR, :SHIFTS_ID, :IS_BLOCK do
+    for select C.ID, C.GRP_ID, C.NUM, C.DATE_TIME, C.DOC_STATE, C.EMPLOYEE_ID, E.CODE_NAME, C.SUBDIVISION_ID, S.NAME, C.CLIENT_ID, K.CODE_NAME, C.TABLE_ID, C.DOC_SUM, C.DESCR, C.SHIFTS_ID, C.IS_BLOCK
+         from Z$JOR_CHECKS_S(:ID, :FILTER_) L join JOR_CHECKS C on C.ID = L.R_ID left join DIC_EMPLOYEE E on E.ID = C.EMPLOYEE_ID left join DIC_SUBDIVISION S on S.ID = C.SUBDIVISION_ID left join DIC_CLIENT K on K.ID = C.CLIENT_ID
+         into :R_ID, :GRP_ID, :NUM, :DATE_TIME, :DOC_STATE, :EMPLOYEE_ID, :EMPLOYEE, :SUBDIVISION_ID, :SUBDIVISION, :CLIENT_ID, :CLIENT, :TABLE_ID, :DOC_SUM, :DESCR, :SHIFTS_ID, :IS_BLOCK do
         suspend;
 end^
 set term ; ^
 commit;
 
 update SYS_SQL set SQL_TEXT =
-'select R_ID as ID, GRP_ID, NUM, DATE_TIME, DOC_STATE, EMPLOYEE_ID, EMPLOYEE, SUBDIVISION_ID, SUBDIVISION, CLIENT_ID, CLIENT, TABLE_ID, DOC_SUM, DESCR, SHIFTS_ID, IS_BLOCK from Z$JOR_CHECKS_S(:ID, :FILTER_)'
+'select R_ID as ID, GRP_ID, NUM, DATE_TIME, DOC_STATE, EMPLOYEE_ID, EMPLOYEE, SUBDIVISION_ID, SUBDIVISION, CLIENT_ID, CLIENT, TABLE_ID, DOC_SUM, DESCR, SHIFTS_ID, IS_BLOCK from Z$JOR_CHECKS_LIST_S(:ID, :FILTER_)'
 where FORM_NAME = 'fJOR_CHECKS' and QUERY_NAME = 'frMaster' and SQL_TYPE = 1;
 commit;
