@@ -334,6 +334,14 @@ QHash<const TfDicEx*, QHash<QString, QVariant>>& privilegePasses()
     return passes;
 }
 
+// The actions a refresh of a grid asked of each table's group so far: the next refresh
+// asks them together.
+QHash<QString, QStringList>& passActions()
+{
+    static QHash<QString, QStringList> actions;
+    return actions;
+}
+
 class PrivilegePass {
 public:
     explicit PrivilegePass(const TfDicEx* form) : m_form(form), m_outer(!privilegePasses().contains(form))
@@ -534,11 +542,44 @@ QVariant TfDicEx::privilege(const QVariant& group, const QString& act)
     // Asked in the grid's read transaction (read committed: a right changed meanwhile is
     // seen), not in one of its own.
     fbsql::Transaction* tr = frMaster->DataBase() == db ? frMaster->TfrData::tr() : nullptr;
-    const QVariant r =
-        DBExecValue(*db, QStringLiteral("select RESULT from GET_PRIVILEGE_FOR_USER(:TABLE_NAME, :DATA_GRP_ID, :ACT)"),
-                    {table, group, act}, tr);
-    if (pass != privilegePasses().end())
-        pass->insert(key, r);
+    if (pass == privilegePasses().end() || !refreshPasses().contains(this)) {
+        const QVariant r = DBExecValue(
+            *db, QStringLiteral("select RESULT from GET_PRIVILEGE_FOR_USER(:TABLE_NAME, :DATA_GRP_ID, :ACT)"),
+            {table, group, act}, tr);
+        if (pass != privilegePasses().end())
+            pass->insert(key, r);
+        return r;
+    }
+    // A refresh asks again what the refresh before it asked of the same group: the actions
+    // asked of this group in earlier refreshes are asked with this one, in one statement.
+    const QString groupKey = table + QLatin1Char('\x1f') + (isSet(group) ? group.toString() : QStringLiteral("-")) +
+                             QLatin1Char('\x1f');
+    QStringList& known = passActions()[groupKey];
+    if (!known.contains(act))
+        known.append(act);
+    QStringList acts;
+    for (const QString& a : std::as_const(known))
+        if (a == act || !pass->contains(groupKey + a))
+            acts.append(a);
+    QString sql = QStringLiteral("select ");
+    TParams params;
+    for (int i = 0; i < acts.size(); ++i) {
+        const QString n = QString::number(i);
+        if (i > 0)
+            sql += QStringLiteral(", ");
+        sql += QStringLiteral("(select RESULT from GET_PRIVILEGE_FOR_USER(:T%1, :G%1, :A%1))").arg(n);
+        params << table << group << acts[i];
+    }
+    sql += QStringLiteral(" from RDB$DATABASE");
+    TParams row;
+    DBSelectRow(*db, sql, params, row, tr);
+    QVariant r;
+    for (int i = 0; i < acts.size(); ++i) {
+        const QVariant v = row.value(i);
+        pass->insert(groupKey + acts[i], v);
+        if (acts[i] == act)
+            r = v;
+    }
     return r;
 }
 

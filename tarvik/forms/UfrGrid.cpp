@@ -411,7 +411,10 @@ void TfrGrid::afterOpen(dataset::Query& q)
                 fd.displayFormat = f;
         }
     }
-    dbg->applyColumns();
+    // Opened under disabled controls (a refresh), the list is told of its new rows when
+    // they are enabled again, and lays its columns out then.
+    if (!q.controlsDisabled())
+        dbg->applyColumns();
     if (!hasRows()) {
         acDel->setEnabled(false);
         acEdit->setEnabled(false);

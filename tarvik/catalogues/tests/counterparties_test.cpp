@@ -286,17 +286,38 @@ protected:
             "insert into JOR_CHECKS (ID, NUM, DATE_TIME, SHIFTS_ID) values (602, 'C2', current_timestamp, 601)"));
         run(QStringLiteral(
             "insert into JOR_CHECKS (ID, NUM, DATE_TIME, SHIFTS_ID) values (603, 'C3', current_timestamp, 602)"));
+        run(QStringLiteral("update JOR_CHECKS set EMPLOYEE_ID = 1, DESCR = 'by the window' where ID = 601"));
         // C2 is paid in cash.
         run(QStringLiteral("insert into JOR_CASH (ID, DOC_STATE, DOC_SUM) values (601, 1, 10)"));
         run(QStringLiteral(
             "insert into JOR_CASH_DT (ID, HD_ID, DOC_TYPE, DOC_ID, SUM_ROW) values (601, 601, 0, 602, 10)"));
     }
+    // The ids the filter lists; the journal's stored list gives the same rows in the same
+    // order, each with the columns its one-row select reads.
     QList<qlonglong> listed(const QString& filter, qlonglong folder = 0)
     {
         auto q = SqlOpenQuery(QStringLiteral("select R_ID from Z$JOR_CHECKS_S(:G, :F)"), {folder, filter});
         QList<qlonglong> ids;
         for (q->first(); !q->eof(); q->next())
             ids << q->value(QStringLiteral("R_ID")).toLongLong();
+        const auto stored = [](int type) {
+            return SqlExecValue(QStringLiteral("select SQL_TEXT from SYS_SQL where FORM_NAME = 'fJOR_CHECKS' and "
+                                               "QUERY_NAME = 'frMaster' and SQL_TYPE = ?"),
+                                {type})
+                .toString();
+        };
+        auto list = SqlOpenQuery(stored(1), {folder, filter});
+        QList<qlonglong> shown;
+        for (list->first(); !list->eof(); list->next()) {
+            shown << list->value(QStringLiteral("ID")).toLongLong();
+            auto one = SqlOpenQuery(stored(5), {list->value(QStringLiteral("ID"))});
+            EXPECT_EQ(one->fieldCount(), list->fieldCount());
+            for (int f = 0; f < list->fieldCount(); ++f)
+                EXPECT_EQ(list->value(list->fieldDef(f).name).toString(),
+                          one->value(list->fieldDef(f).name).toString())
+                    << list->fieldDef(f).name.toStdString();
+        }
+        EXPECT_EQ(shown, ids) << filter.toStdString();
         return ids;
     }
 };
@@ -345,6 +366,7 @@ TEST_F(Cheques, TheJournalsPeriodListsWhatTheSameConditionsWrittenOtherwiseList)
             {QString::fromLatin1(c[0]).toLongLong(), QString::fromLatin1(c[1]).toLongLong(),
              QDateTime::fromString(QString::fromLatin1(c[2]), QStringLiteral("yyyy-MM-dd HH:mm:ss")),
              QString::fromLatin1(c[3]).toLongLong()});
+    run(QStringLiteral("update JOR_CHECKS set EMPLOYEE_ID = 1, DESCR = 'terrace' where ID in (611, 612)"));
     const QString period = QStringLiteral(" (DATE_TIME >= '10.05.2021') and  (DATE_TIME < '12.05.2021')");
     const QString otherwise = QStringLiteral("DATE_TIME >= '10.05.2021' and DATE_TIME < '12.05.2021'");
     struct Case {

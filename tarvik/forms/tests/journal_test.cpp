@@ -210,6 +210,38 @@ TEST_F(Journal, ARightTakenAwayOrGivenBetweenTwoMovesCountsFromTheNextMove)
     EXPECT_TRUE(f->frDetail->CanInsert());
 }
 
+TEST_F(Journal, ARightChangedBetweenTwoRefreshesCountsFromTheNextRefreshForItsOwnActionOnly)
+{
+    run(QStringLiteral("insert into SEC_DATA_PRIVILEGES (ID, GROUP_ID, TABLE_NAME, CAN_INSERT, CAN_UPDATE, CAN_DELETE, "
+                       "CAN_UP, CAN_DOWN) values (9903, 2, 'JOR_DEMO', 1, 1, 1, 1, 1)"));
+    loginAs(2);
+    DemoJournal* f = open();
+    period(-2, 0);
+    dataset::Query* q = f->frMaster->qr();
+    ASSERT_TRUE(q->locate(QStringLiteral("ID"), {5}));
+    // The refreshes after the first ask what it asked together.
+    for (int i = 0; i < 2; ++i) {
+        f->frMaster->acRefresh->trigger();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(f->frMaster->ID(), 5);
+    EXPECT_TRUE(f->acStateUp->isEnabled());
+    EXPECT_TRUE(f->frMaster->CanUpdate());
+    EXPECT_TRUE(f->frMaster->CanDelete());
+    run(QStringLiteral("update SEC_DATA_PRIVILEGES set CAN_UP = 0 where ID = 9903"));
+    f->frMaster->acRefresh->trigger();
+    EXPECT_FALSE(f->acStateUp->isEnabled());
+    EXPECT_TRUE(f->frMaster->CanUpdate());
+    EXPECT_TRUE(f->frMaster->CanDelete());
+    QApplication::processEvents();
+    run(QStringLiteral("update SEC_DATA_PRIVILEGES set CAN_UP = 1, CAN_UPDATE = 0 where ID = 9903"));
+    f->frMaster->acRefresh->trigger();
+    EXPECT_TRUE(f->acStateUp->isEnabled());
+    EXPECT_FALSE(f->frMaster->CanUpdate());
+    EXPECT_TRUE(f->frMaster->CanDelete());
+    EXPECT_FALSE(f->frDetail->CanInsert());
+}
+
 // The lines' rows (HD_ID of each) as the lines grid holds them now.
 QList<qlonglong> lineHeaders(uGeoGrid::TfrGrid* lines)
 {
