@@ -1,5 +1,6 @@
 #include "brastel/brastel_log.h"
 #include "brastel/printDocument.h"
+#include "test/support/pdf_text.h"
 
 #include "common/sql/sql_helpers.h"
 #include "test/emulators/automation_fp/iks_emulator.h"
@@ -210,15 +211,7 @@ TEST_F(BrastelRun, TheChosenReportIsTheLastReportIdGiven)
     EXPECT_EQ(r.out, QStringLiteral("0\n"));
     const QList<QByteArray> jobs = m_sink.waitForJobs(QStringLiteral("front"), 1); // the default printer
     ASSERT_EQ(jobs.size(), 1);
-    QTemporaryDir dir;
-    QFile pdf(dir.filePath(QStringLiteral("r.pdf")));
-    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
-    pdf.write(jobs[0]);
-    pdf.close();
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {pdf.fileName(), QStringLiteral("-")});
-    text.waitForFinished(30000);
-    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    const QString printed = tarvik::test::pdfText(jobs[0]);
     EXPECT_TRUE(printed.contains(QStringLiteral("Report fourteen"))) << printed.toStdString();
 }
 

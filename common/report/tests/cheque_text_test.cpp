@@ -5,6 +5,7 @@
 #include "common/report/report.h"
 #include "common/report/tests/report_fixtures.h"
 #include "common/report/text_export.h"
+#include "test/support/pdf_text.h"
 
 #include <QImage>
 #include <QPainter>
@@ -54,10 +55,7 @@ QStringList words(const QString& text)
 
 QString pdfToText(const QString& file, const QStringList& options = {})
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), options + QStringList{file, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return tarvik::test::pdfFileText(file, options);
 }
 
 // The right edge of what one object draws, in millimetres from its left side, at a

@@ -1,6 +1,7 @@
 #include "common/report/page_output.h"
 #include "common/report/report.h"
 #include "common/report/tests/report_fixtures.h"
+#include "test/support/pdf_text.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -30,10 +31,7 @@ int pdfPages(const QString& file)
 
 QString pdfText(const QString& file)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return tarvik::test::pdfFileText(file, {QStringLiteral("-layout")});
 }
 
 class ReportOutput : public ::testing::Test {

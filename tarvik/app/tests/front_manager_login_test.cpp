@@ -10,6 +10,7 @@
 #include "tarvik/reports/uPREVIEW_REPORT.h"
 #include "test/emulators/automation_fp/universal_emulator.h"
 #include "test/support/modal.h"
+#include "test/support/pdf_text.h"
 
 #include <QAction>
 #include <QLabel>
@@ -115,10 +116,7 @@ TEST_F(FrontManagerLogin, TheManagerClosesTheKitchensShiftWithItsZReportAndPrint
     // The day's takings as the database holds them for the demo's sales.
     EXPECT_EQ(reportTitle, QStringLiteral("Виторг за день"));
     ASSERT_TRUE(exported);
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    const QString shown = QString::fromUtf8(text.readAllStandardOutput());
+    const QString shown = tarvik::test::pdfFileText(pdf, {QStringLiteral("-layout")});
     const QVariantList total =
         sql(QStringLiteral("select count(*), coalesce(sum(DOC_SUM), 0) from JOR_CHECKS where DATE_TIME >= "
                            "current_date and DATE_TIME < current_date + 1"));

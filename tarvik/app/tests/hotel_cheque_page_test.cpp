@@ -1062,10 +1062,7 @@ TEST_F(HotelDeskRoad, TheDemosStayingGuestPaysTheStayInCashAndTheChessboardShows
     // The receipt is a PDF file in the run folder that reads as the hotel's bill.
     const QStringList pdfs = QDir(run.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
     ASSERT_EQ(pdfs.size(), 1) << pdfs.join(u' ').toStdString();
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QDir(run.path()).filePath(pdfs.front()), QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const QString text = tarvik::test::pdfFileText(QDir(run.path()).filePath(pdfs.front()));
     EXPECT_TRUE(text.contains(QStringLiteral("РАХУНОК ГОТЕЛЮ"))) << text.toStdString();
     EXPECT_TRUE(text.contains(reservation_line::moneyText(reservation_line::moneyOf(seen.offered))))
         << text.toStdString();
@@ -1274,12 +1271,8 @@ TEST_F(HotelChequePage, TheChequesDocumentsPrintByTheirSettingsAndOnlyTheConfirm
     EXPECT_EQ(pdfs(), 3);
     EXPECT_EQ(state(), 1) << "the confirmation closed the cheque and it was committed";
     QString printed;
-    for (const QString& f : QDir(run.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QDir(run.path()).filePath(f), QStringLiteral("-")});
-        ASSERT_TRUE(p.waitForFinished(30000));
-        printed += QString::fromUtf8(p.readAllStandardOutput());
-    }
+    for (const QString& f : QDir(run.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files))
+        printed += tarvik::test::pdfFileText(QDir(run.path()).filePath(f));
     for (const char* title : {"РАХУНОК НА ОПЛАТУ № 9990", "РАХУНОК БРОНЮВАННЯ № 9990", "ПІДТВЕРДЖЕННЯ БРОНЮВАННЯ № 9990",
                               "Бондар І.", "10.00"})
         EXPECT_TRUE(printed.contains(QString::fromUtf8(title))) << title << '\n' << printed.toStdString();
@@ -1470,10 +1463,7 @@ QString pdfText(const QByteArray& pdf, const QString& picture)
         shots = QDir::tempPath();
     QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
                                                    QStringLiteral("-singlefile"), path, QDir(shots).filePath(picture)});
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return tarvik::test::pdfFileText(path);
 }
 
 // Runs the action once on the first shown window of class T that is ready, modal to the

@@ -12,6 +12,7 @@
 #include "tarvik/reports/report_hosts.h"
 #include "test/support/cups_sink.h"
 #include "test/support/modal.h"
+#include "test/support/pdf_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,20 +28,7 @@ namespace {
 
 constexpr std::int64_t kCheque = 41, kKitchen = 5101, kBar = 5102, kCold = 5103;
 
-// The text of a printed PDF job.
-QString pdfText(const QByteArray& pdf)
-{
-    QTemporaryDir dir;
-    QFile f(dir.filePath(QStringLiteral("job.pdf")));
-    if (!f.open(QIODevice::WriteOnly))
-        return {};
-    f.write(pdf);
-    f.close();
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {f.fileName(), QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using tarvik::test::pdfText;
 
 class FrontPrinting : public FrontFixture {
 protected:
@@ -206,10 +194,7 @@ TEST_F(FrontPrinting, TheDemosBodiesPrintTheChequesLines)
         ASSERT_TRUE(rep.prepare(true));
         const QString pdf = QDir(folder.path()).filePath(QStringLiteral("doc%1.pdf").arg(reportId.toLongLong()));
         ASSERT_TRUE(report::exportPdf(rep.preparedPages(), pdf, QStringLiteral("doc")));
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        ASSERT_TRUE(text.waitForFinished(20000));
-        EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("goods 10")))
+        EXPECT_TRUE(tarvik::test::pdfFileText(pdf).contains(QStringLiteral("goods 10")))
             << "report " << reportId.toLongLong();
     }
 }

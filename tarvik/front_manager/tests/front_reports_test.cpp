@@ -3,6 +3,7 @@
 #include "tarvik/front_manager/tests/manager_fixture.h"
 #include "tarvik/front_manager/uFRONT_REPORTS.h"
 #include "tarvik/reports/uPREVIEW_REPORT.h"
+#include "test/support/pdf_text.h"
 
 #include <QDir>
 #include <QLocale>
@@ -63,10 +64,7 @@ TEST_F(FrontReports, TheDayReportShowsTheDaysSumsAndShowingTwiceKeepsOneButtonEa
     ASSERT_TRUE(preview->exportTo(TfPREVIEW_REPORT::ExportKind::PDF, pdf, &error)) << error.toStdString();
     preview->close();
 
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    const QString shown = QString::fromUtf8(text.readAllStandardOutput());
+    const QString shown = tarvik::test::pdfFileText(pdf, {QStringLiteral("-layout")});
     const QVariantList total = {
         value("select count(*) from JOR_CHECKS where DATE_TIME >= current_date and DATE_TIME < current_date + 1"),
         value("select coalesce(sum(DOC_SUM), 0) from JOR_CHECKS where DATE_TIME >= current_date and DATE_TIME < "

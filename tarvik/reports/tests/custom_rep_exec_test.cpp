@@ -8,7 +8,7 @@
 
 using namespace tarvik;
 using tarvik::test::ModalScript;
-using tarvik::test::pdfText;
+using tarvik::test::layoutText;
 
 namespace {
 
@@ -95,7 +95,7 @@ TEST_F(DocumentPrint, AKitchenOrderGoesOnlyToThePrinterOfTheSubdivisionWithLines
     const QList<QByteArray> jobs = m_sink.waitForJobs(QStringLiteral("bar"), 1);
     ASSERT_EQ(jobs.size(), 1) << m_sink.log().toStdString();
     EXPECT_EQ(m_sink.jobQueues(), QStringList{QStringLiteral("bar")});
-    const QString text = pdfText(jobs[0]);
+    const QString text = layoutText(jobs[0]);
     EXPECT_TRUE(text.contains(QStringLiteral("Еспресо"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("ЗАМОВЛЕННЯ № 510"))) << text.toStdString();
 }
@@ -297,15 +297,15 @@ TEST_F(DocumentPrint, TheDemoChequePrintsWithItsGoodsSumAndWords)
     const QList<QByteArray> bar = m_sink.waitForJobs(QStringLiteral("bar"), 1);
     setMainConnection(m_conn.get());
     ASSERT_EQ(cheque.size(), 1);
-    const QString text = pdfText(cheque[0]).simplified(); // the words wrap onto two lines
+    const QString text = layoutText(cheque[0]).simplified(); // the words wrap onto two lines
     for (const char* part : {"ЧЕК № 1", "Борщ український", "Вареники з картоплею", "Узвар", "2 x 85.00", "325.50",
                              "Триста двадцять п'ять гривень 50 копійок"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
     ASSERT_EQ(kitchen.size(), 1);
     ASSERT_EQ(bar.size(), 1);
-    EXPECT_TRUE(pdfText(kitchen[0]).contains(QStringLiteral("Борщ український")));
-    EXPECT_FALSE(pdfText(kitchen[0]).contains(QStringLiteral("Узвар")));
-    EXPECT_TRUE(pdfText(bar[0]).contains(QStringLiteral("Узвар")));
+    EXPECT_TRUE(layoutText(kitchen[0]).contains(QStringLiteral("Борщ український")));
+    EXPECT_FALSE(layoutText(kitchen[0]).contains(QStringLiteral("Узвар")));
+    EXPECT_TRUE(layoutText(bar[0]).contains(QStringLiteral("Узвар")));
 }
 
 TEST_F(DocumentPrint, WithAPdfFolderAMissingPrintersDocumentsBecomeFilesThereAndTheUserIsToldOnce)
@@ -340,7 +340,7 @@ TEST_F(DocumentPrint, WithAPdfFolderAMissingPrintersDocumentsBecomeFilesThereAnd
     auto readPdf = [&](const QString& name) {
         QFile f(QDir(folder).filePath(name));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return pdfText(f.readAll());
+        return layoutText(f.readAll());
     };
     EXPECT_TRUE(readPdf(files[1]).contains(QStringLiteral("Салат грецький")));
     EXPECT_TRUE(readPdf(files[0]).contains(QStringLiteral("Еспресо")));

@@ -428,7 +428,7 @@ TEST_F(Preview, ACrossTabAndChartsShowPrintAndExportAsThePreviewShowsThem)
     EXPECT_TRUE(script.done());
     const QList<QByteArray> jobs = m_sink.waitForJobs(QStringLiteral("front"), 1);
     ASSERT_EQ(jobs.size(), 1);
-    const QString printed = tarvik::test::pdfText(jobs[0]);
+    const QString printed = tarvik::test::layoutText(jobs[0]);
     for (const char* shown : {"Відділ", "130.50", "315.75", "Продажі за квартал", "Кухня", "210.50", "Склад",
                               "Січень 175.75", "Березень 60.00"})
         EXPECT_TRUE(printed.contains(QString::fromUtf8(shown))) << shown << printed.toStdString();

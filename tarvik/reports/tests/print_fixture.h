@@ -10,6 +10,7 @@
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/reports/report_hosts.h"
 #include "test/support/cups_sink.h"
+#include "test/support/pdf_text.h"
 #include "test/support/temp_database.h"
 
 #include <QFile>
@@ -22,19 +23,10 @@
 
 namespace tarvik::test {
 
-// The text of a PDF (pdftotext), for checking what a printer received.
-inline QString pdfText(const QByteArray& pdf)
+// The text of a PDF laid out as on its page, for checking what a printer received.
+inline QString layoutText(const QByteArray& pdf)
 {
-    QTemporaryDir dir;
-    QFile f(dir.filePath(QStringLiteral("doc.pdf")));
-    if (!f.open(QIODevice::WriteOnly))
-        return {};
-    f.write(pdf);
-    f.close();
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), f.fileName(), QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return pdfText(pdf, {QStringLiteral("-layout")});
 }
 
 // Document printing on a fresh server database with the message texts of the start-up

@@ -108,7 +108,7 @@ TEST_F(ReportWindows, ThePreviewOpensCentredWithTheLanguagesCaptionsAndPrintsUnd
     const QList<QByteArray> jobs = m_sink.waitForJobs(QStringLiteral("front"), 1);
     ASSERT_EQ(jobs.size(), 1);
     EXPECT_EQ(pdfTitle(jobs[0]), QStringLiteral("Виручка 'за день'"));
-    EXPECT_TRUE(tarvik::test::pdfText(jobs[0]).contains(QStringLiteral("Виручка за день 1250.00")));
+    EXPECT_TRUE(tarvik::test::layoutText(jobs[0]).contains(QStringLiteral("Виручка за день 1250.00")));
     w->close();
 
     // As an MDI child of the main window's area it is centred in that area.

@@ -9,6 +9,7 @@
 #include "tarvik/front/uFRONT_EXCISES_EDITOR.h"
 #include "tarvik/shop/tests/shop_front_fixture.h"
 #include "test/support/modal.h"
+#include "test/support/pdf_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -194,10 +195,7 @@ TEST_F(ShopLineTools, TheStickerIsTheWorkstationsStickerReportOfTheLine)
     ASSERT_TRUE(f.copy(pdf));
     QFile::remove(QStringLiteral(TARVIK_SHOT_DIR "/shop_sticker.pdf"));
     QFile::copy(pdf, QStringLiteral(TARVIK_SHOT_DIR "/shop_sticker.pdf")); // kept for a look
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    const QString label = QString::fromUtf8(text.readAllStandardOutput());
+    const QString label = tarvik::test::pdfFileText(pdf, {QStringLiteral("-layout")});
     for (const char* part : {"Молоко 2,5% 0,9 л", "4820000000011", "38.90"})
         EXPECT_TRUE(label.contains(QString::fromUtf8(part))) << part << "\n" << label.toStdString();
 }

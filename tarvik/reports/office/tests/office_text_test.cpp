@@ -1,6 +1,7 @@
 // Text documents through the cursors: the model cursor writes and walks the text, the view
 // cursor follows it onto the laid-out pages, and the PDF copy holds what was written.
 #include "tarvik/reports/office/open_office.h"
+#include "test/support/pdf_text.h"
 
 #include <QFile>
 #include <QProcess>
@@ -59,10 +60,7 @@ TEST(OfficeText, ModelAndViewCursorsOfATextDocument)
     writer.ExportToPDF(dir.filePath(QStringLiteral("act.PDF")));
     const QString pdf = dir.filePath(QStringLiteral("act.PDF"));
     ASSERT_TRUE(QFile::exists(pdf));
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    const QString out = tarvik::test::pdfFileText(pdf);
     EXPECT_TRUE(out.contains(QStringLiteral("Акт виконаних робіт. Сторінка 1"))) << out.toStdString();
     writer.CloseDocument();
     EXPECT_FALSE(writer.Connect());
