@@ -609,6 +609,94 @@ TEST(Exchange, AnAskWhereScriptsWereAwaitedEndsTheCentralsHalfWithoutSuccess)
     EXPECT_NE(lastError(p.centralSite, 3, "ERROR_LOCAL"), QStringLiteral("OK"));
 }
 
+// A remote drops its change-log rows only for the ids an ask of the central names: the
+// central asks only with records committed together with their rows. A central that
+// breaks off before it commits a batch (killed), or that ends the half with a result
+// where its ask was due, leaves every other row in place, and the next exchange sends
+// them again from the first one not named. The central is played by hand.
+TEST(Exchange, TheRemoteDropsOnlyTheRowsAnAskNamesAndSendsTheRestAgain)
+{
+    Site remoteSite{false, 3};
+    ListenSocket listen(0, QStringLiteral("127.0.0.1"));
+    remoteSite.setServiceOptions(listen.port(), 1, 100);
+    Instance remote(remoteSite);
+    insertRows(remoteSite, 300);
+    auto logRows = [&] { return remoteSite.count(QStringLiteral("select count(*) from RPL_TABLES")); };
+    auto answer = [](FrameSocket& c) {
+        wire::Message m = receive(c);
+        while (m.kind == wire::kKeepAlive)
+            m = receive(c);
+        return m;
+    };
+    // One exchange of the remote up to its sending half: the central's half sends nothing.
+    struct Exchange {
+        std::thread run;
+        std::unique_ptr<FrameSocket> c;
+        // The central goes: the remote's exchange ends.
+        ~Exchange()
+        {
+            c.reset();
+            if (run.joinable())
+                run.join();
+        }
+    };
+    auto begin = [&](Exchange& x) {
+        x.run = std::thread([&] { remote.server->ReplData(); });
+        ASSERT_TRUE(waitUntil([&] { return (x.c = listen.accept(100ms)) != nullptr; }, 10s));
+        ASSERT_EQ(answer(*x.c).kind, wire::kAsk);
+        x.c->sendFrame(wire::encodeScripts(1, {}));
+        ASSERT_EQ(answer(*x.c).kind, wire::kResult);
+    };
+    auto ask = [&](Exchange& x, const TIDs& ids) {
+        x.c->sendFrame(wire::encodeAsk(1, ids));
+        return answer(*x.c);
+    };
+
+    TIDs b1;
+    {
+        Exchange x;
+        begin(x);
+        const wire::Message m1 = ask(x, {-1});
+        ASSERT_EQ(m1.kind, wire::kScripts);
+        b1 = scriptIds(m1);
+        ASSERT_EQ(b1.size(), 100u);
+        // Only the first 40 rows of the batch committed at the central: its ask names them.
+        TIDs named{-1};
+        named.insert(named.end(), b1.begin(), b1.begin() + 40);
+        const wire::Message m2 = ask(x, named);
+        ASSERT_EQ(m2.kind, wire::kScripts);
+        ASSERT_FALSE(m2.scripts.empty());
+        // The other 60 come again at once, before anything newer.
+        EXPECT_EQ(m2.scripts.front().ScriptID, b1[40]);
+        // The central is killed while it executes that batch.
+    }
+    EXPECT_EQ(logRows(), 260);
+    EXPECT_EQ(remoteSite.count(QStringLiteral("select count(*) from RPL_TABLES where ID between :F and :L"),
+                               {QVariant::fromValue<qlonglong>(b1[0]), QVariant::fromValue<qlonglong>(b1[39])}),
+              0);
+    {
+        // A result where the central's ask was due drops nothing.
+        Exchange x;
+        begin(x);
+        const wire::Message m = ask(x, {-1});
+        ASSERT_EQ(m.kind, wire::kScripts);
+        ASSERT_FALSE(m.scripts.empty());
+        EXPECT_EQ(m.scripts.front().ScriptID, b1[40]);
+        x.c->sendFrame(wire::encodeResult(1, 0, QStringLiteral("OK")));
+    }
+    EXPECT_EQ(logRows(), 260);
+    {
+        // The next exchange starts again at the first row not named.
+        Exchange x;
+        begin(x);
+        const wire::Message m = ask(x, {-1});
+        ASSERT_EQ(m.kind, wire::kScripts);
+        ASSERT_FALSE(m.scripts.empty());
+        EXPECT_EQ(m.scripts.front().ScriptID, b1[40]);
+    }
+    EXPECT_EQ(logRows(), 260);
+}
+
 TEST(Exchange, CentralRefusesStrangersAndBrokenFrames)
 {
     Pair p;
