@@ -20,7 +20,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QScopeGuard>
-#include <QTimer>
 
 #include <memory>
 
@@ -147,11 +146,16 @@ int RunTarvik(const QStringList& arguments)
         else if (!started)
             code = main->exitCode() != ExitNormal ? main->exitCode() : int(ExitStartFailed);
         else {
-            // A stop that came while the start was busy closes the window now.
             StopSignals::takeBack();
-            if (main->stopRequested())
-                QTimer::singleShot(0, m, [m] { m->close(); });
-            code = QApplication::exec();
+            // A stop that came while the start was busy runs no loop at all.
+            if (!main->stopRequested())
+                code = QApplication::exec();
+            // A stop signal ends every event loop: the window closes here, outside all
+            // of them, as its close action does (logout, workers joined, detach).
+            if (main->stopRequested()) {
+                m->close();
+                code = ExitNormal;
+            }
         }
         // Closed before its login timer waited for the load: what the load still reports
         // has nobody to see it.

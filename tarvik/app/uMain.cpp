@@ -731,10 +731,15 @@ void TfMain::StopOnSignal()
     }
     // During the start the start itself ends (FormCreate), and the program after it;
     // the caches it loads are not waited for.
-    if (m_starting)
+    if (m_starting) {
         FireData().Abandon();
-    else
-        QTimer::singleShot(0, this, [this] { close(); });
+        return;
+    }
+    // Every event loop of the program ends: the dialogs', a screen's (run from the login
+    // timer) and the main one. The window closes once they have all unwound (RunTarvik),
+    // never from inside a screen that is still on the stack: its close lets the order
+    // screen go, stops the workers and detaches the database under the screen's feet.
+    QCoreApplication::exit(ExitNormal);
 }
 
 void TfMain::AppException(const std::exception& e)

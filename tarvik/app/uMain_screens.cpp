@@ -118,6 +118,9 @@ void TfMain::tLoginTimer()
         // A screen that failed counts as not started: the back office decides.
         AppException(e);
     }
+    // A stop signal ended the screen: the program ends without the back office.
+    if (m_stopRequested)
+        return;
     if (!HasFrontRight(QStringLiteral("IS_BACK_ALLOW"))) {
         loadReported();
         // Said before the login comes back, so the user knows why.
@@ -198,7 +201,8 @@ void TfMain::goToScreen(const std::function<bool()>& screen)
     // Back to the back office unless the screen asked for a logout.
     hide();
     if (!screen()) {
-        showMaximized();
+        if (!m_stopRequested)
+            showMaximized();
         return;
     }
     Logout();

@@ -49,12 +49,14 @@ protected:
             args << QStringLiteral("-pass=") + password << QStringLiteral("-after");
         startWith(args, inEnvironment ? password : QString());
     }
-    void startWith(const QStringList& args, const QString& envPassword = QString())
+    void startWith(const QStringList& args, const QString& envPassword = QString(),
+                   const QProcessEnvironment& extra = QProcessEnvironment())
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         if (!envPassword.isEmpty())
             env.insert(QStringLiteral("TARVIK_PASS"), envPassword);
+        env.insert(extra);
         m_proc.setProcessEnvironment(env);
         m_proc.setWorkingDirectory(m_db.dir());
         m_proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -232,5 +234,65 @@ TEST_F(ProgramProcess, AStopSignalAtAnyMomentOfTheStartEndsItAtOnce)
         EXPECT_EQ(m_proc.exitCode(), 0);
         EXPECT_EQ(sql(QStringLiteral("select count(*) from SYS_SESSIONS")).value(0).toInt(), 0);
         sql(QStringLiteral("delete from SYS_SESSIONS"));
+    }
+}
+
+// Each workstation's screen runs modally from the main window's login timer: a stop signal
+// that comes while it is up ends the program as its close does, from outside the screen.
+TEST_F(ProgramProcess, AStopSignalEndsEveryWorkstationsScreenAsItsCloseDoes)
+{
+    struct Case {
+        const char* login;
+        int workstation;
+        int codeAppendix;
+        const char* window;  // the form up when the signal comes
+    };
+    const Case cases[] = {
+        {"waiter", 2400, 3, "fFRONT"},          {"cashier", 5600, 1, "fSHOP_FRONT"},
+        {"waiter", 2, 2, "fCOOKS_FRONT"},       {"reception", 9400, 4, "fFT_FRONT"},
+        {"operator", 9595, 6, "fMain"},
+    };
+    const QString dir = m_db.dir();
+    const QString texts = QDir(dir).filePath(QStringLiteral("window-texts.txt"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.login + std::string(" on ") + c.window);
+        sql(QStringLiteral("update SEC_WORKSTATIONS set HARD_ID = :H where ID = :W"),
+            {tarvik::machineIdentifier(c.codeAppendix), c.workstation});
+        {
+            QFile ini(QDir(dir).filePath(QStringLiteral("tarvik.ini")));
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+            ini.write("[connection]\ndb=" + m_db.path().toUtf8() + "\nlogin=TARVIK_LOGIN\npassword=" TARVIK_TEST_LOGIN_PASSWORD
+                      "\nrole=R_TARVIK_LOGIN\n[hardware]\ncode_appendix=" + QByteArray::number(c.codeAppendix) + "\n");
+        }
+        QFile::remove(texts);
+        QProcessEnvironment extra;
+        extra.insert(QStringLiteral("TARVIK_WINDOW_TEXTS"), texts);
+        startWith({QStringLiteral("-user=") + QString::fromLatin1(c.login)}, QStringLiteral(TARVIK_TEST_DEMO_PASSWORD), extra);
+        // The program dumps a window's texts once it is shown.
+        const QByteArray shown = QByteArray("window\t") + c.window + '\t';
+        QDeadlineTimer deadline(90000);
+        bool up = false;
+        while (!up && !deadline.hasExpired() && m_proc.state() == QProcess::Running) {
+            QFile f(texts);
+            up = f.open(QIODevice::ReadOnly) && f.readAll().contains(shown);
+            if (!up)
+                QThread::msleep(100);
+        }
+        ASSERT_TRUE(up) << "the screen did not come up";
+        const qint64 session =
+            sql(QStringLiteral("select max(ID) from SYS_SESSIONS where WS_ID = :W and USER_ID <> 0"), {c.workstation})
+                .value(0)
+                .toLongLong();
+        ASSERT_GT(session, 0) << "no session row of the logged-in user";
+        ::kill(static_cast<pid_t>(m_proc.processId()), SIGTERM);
+        ASSERT_TRUE(m_proc.waitForFinished(20000)) << "still running 20 s after the signal";
+        EXPECT_EQ(m_proc.exitStatus(), QProcess::NormalExit) << "ended by a signal of its own (a crash)";
+        EXPECT_EQ(m_proc.exitCode(), 0);
+        EXPECT_FALSE(QFile::exists(QDir(dir).filePath(QStringLiteral("core"))));
+        // Logout and detach ran: no session row of the program is left.
+        EXPECT_EQ(sql(QStringLiteral("select count(*) from SYS_SESSIONS where ID = :S or WS_ID = :W"), {session, c.workstation})
+                      .value(0)
+                      .toInt(),
+                  0);
     }
 }
