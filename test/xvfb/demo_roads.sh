@@ -17,6 +17,11 @@
 # the member's card is typed at its card window (a keyboard reader's code and Enter), her
 # entry takes locker key 17, her exit tells that key to take back; the database holds one
 # visit with the key, in and out.
+# The time slot: the administrator opens the planner from the documents' menu, selects an
+# hour and a half of court 1 by the mouse (the dump's "cell" lines tell where the grid's
+# cells lie), books it for a new client and pays it in cash; the booking is a reservation
+# and its cheque and cash document hold the hand calculation.
+# DEMO_ROADS="telephone club slot" (names apart by spaces) goes only the roads named.
 #
 # Screenshots of every window beside the log in OUT_DIR; every window's captions are
 # checked in the session's language. Ends with 77 (skipped) only when the X tools cannot
@@ -400,7 +405,8 @@ timeSlot() {
         sleep 0.2 mousemove --window "$main" $bx $by sleep 0.3 mouseup 1
     sleep 1
     shot road-slot-selected
-    local editor=$(dumpLines)
+    local editor
+    editor=$(dumpLines)
     xdotool mousemove --window "$main" $((ax + 5)) $ay sleep 0.3 click 3
     sleep 1
     xdotool key Down Return
