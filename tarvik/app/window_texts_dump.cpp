@@ -4,6 +4,7 @@
 #include "tarvik/app/window_texts_dump.h"
 
 #include "tarvik/controls/UDBGrid.h"
+#include "tarvik/controls/time_grid.h"
 #include "tarvik/forms/UfrData.h"
 #include "tarvik/forms/form_components.h"
 
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QStyle>
 #include <QEvent>
 #include <QFile>
@@ -19,6 +21,8 @@
 #include <QLineEdit>
 #include <QAbstractSpinBox>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QAction>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -173,6 +177,20 @@ private:
                      .arg(b->height())
                      .arg(b->text().simplified()));
         }
+        // Where a menu's items lie in it (their centre first), for a walk that picks one.
+        if (auto* menu = qobject_cast<QMenu*>(window))
+            for (QAction* a : menu->actions()) {
+                const QRect r = menu->actionGeometry(a);
+                if (!a->isVisible() || a->isSeparator() || a->objectName().isEmpty() || r.isEmpty())
+                    continue;
+                line("place", a->objectName(),
+                     QStringLiteral("%1 %2 %3 %4 %5")
+                         .arg(r.center().x())
+                         .arg(r.center().y())
+                         .arg(r.width())
+                         .arg(r.height())
+                         .arg(a->text().simplified()));
+            }
         // Where an edit lies in its window (its centre first), for a walk that types into it.
         for (QLineEdit* e : window->findChildren<QLineEdit*>())
             if (shown(e) && !e->objectName().isEmpty() && !qobject_cast<QComboBox*>(e->parentWidget()) &&
@@ -185,6 +203,52 @@ private:
                          .arg(e->width())
                          .arg(e->height()));
             }
+        // Where the cells of a time grid lie in its window (their centre first), one a shown
+        // row and column, named by the grid and the row's resource and told by the column's
+        // start, for a walk that selects cells.
+        for (TimeGrid* g : window->findChildren<TimeGrid*>()) {
+            if (!shown(g))
+                continue;
+            // A grid filled again (another hall, another day) is written again.
+            if (!m_grids.contains(g)) {
+                m_grids.insert(g);
+                // Written in its own MDI window when it lies in one.
+                QWidget* own = g->window();
+                for (QWidget* up = g->parentWidget(); up; up = up->parentWidget())
+                    if (qobject_cast<QMdiSubWindow*>(up)) {
+                        own = up;
+                        break;
+                    }
+                QPointer<QWidget> in(own);
+                connect(g, &TimeGrid::layoutChanged, this, [this, in] {
+                    if (in)
+                        dumpSoon(in);
+                });
+                connect(g, &QObject::destroyed, this, [this, g] { m_grids.remove(g); });
+            }
+            const QVector<TimeGridResource>& rows = g->resources();
+            const int last = std::min<int>(static_cast<int>(rows.size()), g->firstResourceIndex() + g->visibleResourceCount());
+            for (int r = std::max(0, g->firstResourceIndex()); r < last; ++r) {
+                QDateTime column = g->columnStart(QDateTime(g->firstVisibleDate(), QTime(0, 0)));
+                for (int guard = 0; guard < 2000 && column.isValid(); ++guard) {
+                    const QRect cell = g->cellRect(rows[r].id, column);
+                    if (cell.isEmpty() || cell.left() >= g->width())
+                        break;
+                    const QPoint at = g->mapTo(window, cell.topLeft());
+                    line("cell", g->objectName() + QLatin1Char('/') + QString::number(rows[r].id),
+                         QStringLiteral("%1 %2 %3 %4 %5")
+                             .arg(at.x() + cell.width() / 2)
+                             .arg(at.y() + cell.height() / 2)
+                             .arg(cell.width())
+                             .arg(cell.height())
+                             .arg(column.toString(QStringLiteral("yyyy-MM-ddTHH:mm"))));
+                    const QDateTime next = g->nextColumn(column);
+                    if (!(next > column))
+                        break;
+                    column = next;
+                }
+            }
+        }
         for (QGroupBox* g : window->findChildren<QGroupBox*>())
             if (shown(g))
                 line("group", g->objectName(), g->title());
@@ -217,6 +281,7 @@ private:
     }
     QString m_file;
     QSet<QWidget*> m_pending;
+    QSet<QObject*> m_grids;
 };
 
 } // namespace

@@ -17,6 +17,11 @@
 # the member's card is typed at its card window (a keyboard reader's code and Enter), her
 # entry takes locker key 17, her exit tells that key to take back; the database holds one
 # visit with the key, in and out.
+# The time slot: the administrator opens the planner from the documents' menu, selects an
+# hour and a half of court 1 by the mouse (the dump's "cell" lines tell where the grid's
+# cells lie), books it for a new client and pays it in cash; the booking is a reservation
+# and its cheque and cash document hold the hand calculation.
+# DEMO_ROADS="telephone club slot" (names apart by spaces) goes only the roads named.
 #
 # Screenshots of every window beside the log in OUT_DIR; every window's captions are
 # checked in the session's language. Ends with 77 (skipped) only when the X tools cannot
@@ -329,8 +334,134 @@ clubVisit() {
         fail "the member's entry has not locker key 17 and an exit after it"
 }
 
-telephoneOrder
-clubVisit
+# The time slot: the administrator opens the planner from the toolbar, takes the tennis
+# hall, selects three half-hour cells of court 1 from 12:00 by the mouse and adds a booking
+# on them from the grid's menu; in the booking a new client is typed and made on the
+# question, the booking is paid at once in cash and stored. An hour of a court costs
+# 200.00 in the demo's price list: an hour and a half, 1.5 x 200.00 = 300.00 to pay.
+slotTotal=300.00
+# The centre of a time grid's cell in the window the dump last wrote it in (after line
+# FROM): the grid's row of the resource and the column that starts at the time.
+cellOf() { # cellOf FROM FORM GRID/RESOURCE TIME
+    tail -n +"$1" "$TARVIK_WINDOW_TEXTS" | awk -F'\t' -v f="$2" -v n="$3" -v t="$4" '
+        $1 == "window" { form = $2 }
+        $1 == "cell" && form == f && $2 == n { split($3, a, " "); if (a[5] == t) p = a[1] " " a[2] }
+        END { if (p != "") print p }'
+}
+celled() { [ -n "$(cellOf "$@")" ]; }
+timeSlot() {
+    local from day bookings booking client
+    day=$(date +%Y-%m-%d)
+    if ! startBackOffice; then
+        stopRoad
+        return
+    fi
+    bookings=$(sqlValue "select coalesce(cast(list(ID) as varchar(8000)), '0') from JOR_TS_SCHEDULER")
+    checkWindowTexts slot-main
+    # The documents' menu, its item of the time slots (the toolbar's button lies beyond the
+    # screen's edge).
+    from=$(dumpLines)
+    openPath 0 0
+    if ! waitFor 20 placed "$from" mgDocuments/acTS_SCHEDULER; then
+        shot road-no-slot-menu
+        fail "the documents' menu has no item of the time slots"
+        stopRoad
+        return
+    fi
+    shot road-slot-menu
+    local menu at
+    menu=$(menuWindows | tail -1)
+    at=$(placeOf "$from" mgDocuments/acTS_SCHEDULER)
+    from=$(dumpLines)
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$menu" $at sleep 0.3 click 1
+    sleep 1
+    if ! waitFor 30 placed "$from" fTS_SCHEDULER/btRoom9960; then
+        shot road-no-planner
+        fail "the time-slot planner did not open"
+        stopRoad
+        return
+    fi
+    clickInMdi "the tennis hall" "$from" fTS_SCHEDULER btRoom9960 || { stopRoad; return; }
+    from=$clicked
+    local c
+    for c in 12:00 13:00; do
+        if ! waitFor 30 celled "$from" fTS_SCHEDULER Scheduler/9960 "${day}T$c"; then
+            shot road-no-slot-cell
+            fail "the planner shows no cell of court 1 at $c"
+            stopRoad
+            return
+        fi
+    done
+    sleep 1
+    shot road-slot-planner
+    checkWindowTexts slot-planner
+    read -r ox oy <<<"$(originOf "$from" fTS_SCHEDULER)"
+    read -r ax ay <<<"$(cellOf "$from" fTS_SCHEDULER Scheduler/9960 "${day}T12:00")"
+    read -r bx by <<<"$(cellOf "$from" fTS_SCHEDULER Scheduler/9960 "${day}T13:00")"
+    ax=$((ax + ox)) ay=$((ay + oy)) bx=$((bx + ox)) by=$((by + oy))
+    # The cells pressed, dragged over and let go; the menu of the selection, its first item.
+    xdotool mousemove --window "$main" $ax $ay sleep 0.3 mousedown 1 sleep 0.2 mousemove --window "$main" $((ax + 10)) $ay \
+        sleep 0.2 mousemove --window "$main" $bx $by sleep 0.3 mouseup 1
+    sleep 1
+    shot road-slot-selected
+    local editor
+    editor=$(dumpLines)
+    xdotool mousemove --window "$main" $((ax + 5)) $ay sleep 0.3 click 3
+    sleep 1
+    xdotool key Down Return
+    if ! waitFor 30 fielded "$editor" edSURNAME; then
+        shotAll road-no-slot-editor
+        fail "the new booking's editor did not open"
+        stopRoad
+        return
+    fi
+    sleep 1
+    shot road-slot-editor "$(topWindow)"
+    typeInto "the client's surname" "$editor" edSURNAME "Гнатюк" || { stopRoad; return; }
+    typeInto "the client's name" "$editor" edNAME "Олег" || { stopRoad; return; }
+    clickOn "the client's search" "$editor" fTS_SCHEDULER_EDITOR/btSearch || { stopRoad; return; }
+    answerBox slot-client "$clicked" || { stopRoad; return; }
+    sleep 1
+    clickOn "the automatic payment" "$editor" fTS_SCHEDULER_EDITOR/btAutoPay || { stopRoad; return; }
+    answerBox slot-autopay "$clicked" || { stopRoad; return; }
+    sleep 1.5
+    shot road-slot-paid "$(topWindow)"
+    checkWindowTexts slot-editor
+    clickOn "the booking's OK" "$editor" fTS_SCHEDULER_EDITOR/btOk || { stopRoad; return; }
+    waitFor 20 mainOnly || { shotAll road-slot-not-closed; fail "the paid booking's editor stayed open"; }
+    sleep 1.5
+    shot road-slot-done
+    checkWindowTexts slot-done
+    stopRoad
+    booking=$(sqlValue "select first 1 ID from JOR_TS_SCHEDULER where ID not in ($bookings) and PLACE_ID = 9960 order by ID desc")
+    case "$booking" in '' | *[!0-9]*)
+        fail "the planner stored no booking of court 1: $booking"
+        return
+        ;;
+    esac
+    [ "$(sqlValue "select extract(hour from DATE_TIME) || ':' || extract(minute from DATE_TIME) || '-' || extract(hour from TIME_STOP) || ':' || extract(minute from TIME_STOP) || ' ' || cast(DATE_TIME as date) from JOR_TS_SCHEDULER where ID = $booking")" = "12:0-13:30$day" ] ||
+        fail "the booking does not cover 12:00 to 13:30 today"
+    [ "$(sqlValue "select STATUS from JOR_TS_SCHEDULER where ID = $booking")" = 1 ] || fail "the paid booking $booking is not a reservation"
+    client=$(sqlValue "select K.SURNAME || K.NAME from DIC_CLIENT K join JOR_TS_SCHEDULER T on T.CLIENT_ID = K.ID where T.ID = $booking")
+    [ "$client" = "ГнатюкОлег" ] || fail "the booking's client is not the one typed: $client"
+    sumIs "the booking's cheque" "$(sqlValue "select C.DOC_SUM from JOR_CHECKS C join JOR_TS_SCHEDULER T on T.CHECK_ID = C.ID where T.ID = $booking")" $slotTotal
+    # The payment is the client's incoming cash document, spent whole on the booking's cheque.
+    sumIs "the booking's cash" "$(sqlValue "select sum(H.DOC_SUM) from JOR_CASH H join JOR_TS_SCHEDULER T on H.CONTRAGENT_ID = T.CLIENT_ID where T.ID = $booking and H.DOC_TYPE_ID = 0 and H.CONTRAGENT_TYPE_ID = 2 and exists(select 1 from JOR_CASH_DT D where D.HD_ID = H.ID and D.DOC_TYPE = 0 and D.DOC_ID = T.CHECK_ID)")" $slotTotal
+    sumIs "the booking's cash line" "$(sqlValue "select sum(D.SUM_ROW) from JOR_CASH_DT D join JOR_TS_SCHEDULER T on T.CHECK_ID = D.DOC_ID where D.DOC_TYPE = 0 and T.ID = $booking")" $slotTotal
+    sumIs "the booking's rest" "$(sqlValue "select C.DOC_SUM - (select sum(RESULT) from GET_DOC_PAYS(0, C.ID)) from JOR_CHECKS C join JOR_TS_SCHEDULER T on T.CHECK_ID = C.ID where T.ID = $booking")" 0
+}
+
+# DEMO_ROADS picks the roads to go (names apart by spaces), all of them when unset.
+roads=${DEMO_ROADS:-"telephone club slot"}
+for road in $roads; do
+    case "$road" in
+    telephone) telephoneOrder ;;
+    club) clubVisit ;;
+    slot) timeSlot ;;
+    *) fail "no road called $road" ;;
+    esac
+done
 
 cp "$work/program.log" "$TARVIK_WINDOW_TEXTS" "$out/" 2>/dev/null
 echo "screenshots in $out"
