@@ -45,6 +45,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QPointer>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -1587,6 +1588,7 @@ TEST_F(Chessboard, OkKeepsTheCleaningDocumentWithTheLinesEditedInItAndAWorkstati
     qlonglong document = 0;
     QString before, after;
     QStringList asked;
+    QPointer<QTimer> askedWatch;
     bool ran = false;
     onModalOf<TfChessCreateCleanings>([&](TfChessCreateCleanings* d) {
         document = d->ID;
@@ -1617,7 +1619,7 @@ TEST_F(Chessboard, OkKeepsTheCleaningDocumentWithTheLinesEditedInItAndAWorkstati
         after = cleaningLines(d);
         ran = true;
         // Anything the dialog asked after OK would be a message box of its own.
-        onModalOf<QDialog>([&](QDialog* w) {
+        askedWatch = onModalOf<QDialog>([&](QDialog* w) {
             asked << w->objectName();
             w->reject();
         });
@@ -1638,6 +1640,7 @@ TEST_F(Chessboard, OkKeepsTheCleaningDocumentWithTheLinesEditedInItAndAWorkstati
               QStringLiteral("0 ") + CurrentSession().EmployeeID().toString());
     QTest::qWait(30);
     EXPECT_TRUE(asked.isEmpty()) << asked.join(u' ').toStdString();
+    delete askedWatch; // still waiting when nothing was asked
 }
 
 TEST_F(Chessboard, TheWorkstationsTwoCleaningSheetsArePrintedAfterOneQuestion)
