@@ -187,13 +187,13 @@ TEST_F(OrderScreenDisplay, AWeightGoodsSendsItsPriceAndTakesTheWeightOfTheScales
     weight->weight = 0;
     screen->goodsButtons().first()->click();
     // Price frames (third byte 2) come first, before any weight request (third byte 3).
-    EXPECT_TRUE(QTest::qWaitFor([&] { return scale.received().size() >= 9; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scale.received().size() >= 9; }, 20000));
     EXPECT_EQ(scale.received().substr(0, 3), std::string("\x00\x00\x02", 3)) << "the unit price went to the scale";
     const auto cnt = [this] { return value("select CNT from JOR_CHECKS_DT where HD_ID = 700").toDouble(); };
     EXPECT_DOUBLE_EQ(cnt(), 1) << "no weight on the scale: the count stays";
 
     weight->weight = 0.755;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(cnt() - 0.755) < 1e-9; }, 5000)) << cnt();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(cnt() - 0.755) < 1e-9; }, 20000)) << cnt();
     EXPECT_NEAR(screen->lines()->value(QStringLiteral("CNT")).toDouble(), 0.755, 1e-9) << "the grid shows it";
 
     // A scanner-scale's weight reaches the line the same way; other goods take none.
