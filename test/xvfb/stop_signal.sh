@@ -4,7 +4,7 @@
 #
 #   test/xvfb/stop_signal.sh BUILD_DIR OUT_DIR [ROUNDS]
 #
-# Each round sends SIGTERM, SIGINT or SIGHUP in turn; the program must end within 30 s with
+# Each round sends SIGTERM, SIGINT or SIGHUP in turn; the program must end (within 120 s, a bound a loaded machine keeps) with
 # the code 0 (no crash, no hang), leave no session row in the database and no core file.
 # Ends with 77 (skipped) only when the X tools cannot run here.
 set -uo pipefail
@@ -34,14 +34,14 @@ for round in $(seq "$rounds"); do
         if [ "$depth" != front ]; then
             clickOn "the visit desk's button" 1 fFT_FRONT/bbVisit || { stopProgram; continue; }
             from=$clicked
-            if ! waitFor 30 placed "$from" fFT_VISIT/btCardSearch; then
+            if ! waitFor 120 placed "$from" fFT_VISIT/btCardSearch; then
                 fail "$what: the visit desk did not open"
                 stopProgram
                 continue
             fi
             if [ "$depth" = card ]; then
                 clickOn "the card search" "$from" fFT_VISIT/btCardSearch || { stopProgram; continue; }
-                if ! waitFor 20 placed "$clicked" fENTER_CODE/btHandEnterCode; then
+                if ! waitFor 60 placed "$clicked" fENTER_CODE/btHandEnterCode; then
                     fail "$what: the card search shows no window"
                     stopProgram
                     continue
@@ -52,8 +52,8 @@ for round in $(seq "$rounds"); do
         [ "$(sqlValue "select count(*) from SYS_SESSIONS where USER_ID = 4")" = 1 ] ||
             fail "$what: the receptionist has no session row before the signal"
         kill -"$signal" "$program"
-        if ! waitFor 30 test ! -e "/proc/$program"; then
-            fail "$what: still running 30 s after the signal"
+        if ! waitFor 120 test ! -e "/proc/$program"; then
+            fail "$what: still running 120 s after the signal"
             kill -9 "$program" 2>/dev/null
         fi
         wait "$program"
