@@ -66,6 +66,9 @@ protected:
     }
     void TearDown() override
     {
+        // The mail's notices still on show go with the test.
+        for (TfTrayMessage* m : TfTrayMessage::Shown())
+            delete m;
         setMessageTextProvider({});
         DemoFormTest::TearDown();
         CurrentSession().setEmployeeID(QVariant());
