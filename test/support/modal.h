@@ -49,7 +49,8 @@ inline void onNextModal(std::function<void(QWidget*)> action)
 
 // Runs the action on the next modal window above the given one (none: any modal window),
 // which is how a step answers a window opened from inside another window's step.
-inline void onModalAbove(QWidget* current, std::function<void(QWidget*)> action)
+// The caller deletes the timer when the window never came.
+inline QTimer* onModalAbove(QWidget* current, std::function<void(QWidget*)> action)
 {
     auto* timer = new QTimer;
     timer->setInterval(5);
@@ -62,6 +63,7 @@ inline void onModalAbove(QWidget* current, std::function<void(QWidget*)> action)
         }
     });
     timer->start();
+    return timer;
 }
 
 // Runs the action once on the first modal window of class T that comes up; each has a

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace tarvik;
@@ -76,7 +77,7 @@ TEST_F(InventoryMenu, TheAdminCountsTwoDemoGoodsByTypedBarcodesClosesTheActAndFi
         f->acInventory->trigger();
         QTest::qWait(20);
         // Closing the act: a question, when one comes, is answered yes.
-        onModalAbove(nullptr, [](QWidget* w) {
+        QPointer<QTimer> question = onModalAbove(nullptr, [](QWidget* w) {
             if (auto* yes = w->findChild<QPushButton*>(QStringLiteral("Yes")))
                 QTest::mouseClick(yes, Qt::LeftButton);
             else
@@ -85,6 +86,7 @@ TEST_F(InventoryMenu, TheAdminCountsTwoDemoGoodsByTypedBarcodesClosesTheActAndFi
         f->acStateUp->trigger();
         QTest::qWait(50);
         stateAfter = f->frMaster->qr()->value(QStringLiteral("DOC_STATE")).toString();
+        delete question; // still waiting when no question came
     });
     EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
     EXPECT_TRUE(script.done());
