@@ -10,6 +10,8 @@ execute procedure LNG_TEXT_SET('fWORKSTATION_OPTIONS', 'btGridFontSize', 'Таб
 execute procedure LNG_TEXT_SET('fWORKSTATION_OPTIONS', 'btHTML_EDITOR', 'Огляд...', 'Browse...');
 execute procedure LNG_TEXT_SET('fWORKSTATION_OPTIONS', 'btShowMerchantsList', 'Показати список мерчантів',
     'Show merchants list');
+execute procedure LNG_TEXT_SET('fWORKSTATION_OPTIONS', 'bTEST_HOTEL_CONTROL_CONNECT', 'Перевірити з''єднання',
+    'Test the connection');
 execute procedure LNG_TEXT_SET('fWORKSTATION_OPTIONS', 'btTABLE_FONT_FREE', 'Вільні столи', 'Free tables');
 execute procedure LNG_TEXT_SET('fWORKSTATION_OPTIONS', 'btTABLE_FONT_OCC', 'Зайняті столи', 'Occupied tables');
 execute procedure LNG_TEXT_SET('fWORKSTATION_OPTIONS', 'btWebCamProperties', 'Налаштування камери...',
@@ -664,3 +666,4 @@ update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'color
 update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'colorWhite', 'White') matching (LNG_ID, MSG_ID);
 update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'scalesnone', 'Немає') matching (LNG_ID, MSG_ID);
 update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'scalesnone', 'None') matching (LNG_ID, MSG_ID);
+execute procedure LNG_MESSAGE_SET('ConnectingSuccessful', 'З''єднання встановлено', 'Connected successfully');

@@ -1,10 +1,13 @@
 #include "tarvik/settings/workstation_options.h"
 
 #include "common/dataset/query.h"
+#include "common/fbsql/connection.h"
 #include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
 #include "common/options/option_manager.h"
 #include "common/options/stored_password.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/main_dialogs.h"
 #include "tarvik/core/font_wrapper.h"
 #include "tarvik/core/window_services.h"
 #include "tarvik/forms/uGeoGrid.h"
@@ -28,6 +31,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <exception>
 
 namespace tarvik {
 
@@ -115,6 +120,7 @@ TfWORKSTATION_OPTIONS::TfWORKSTATION_OPTIONS(TOptionManager& options, fbsql::Con
     AddWorkstationFileChoosers(this);
     AddFrontFontButtons(this, m_options);
     buildMerchantsButton();
+    buildLockSystemTestButton();
     InstallWorkstationPageRules(this);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -255,6 +261,43 @@ void TfWORKSTATION_OPTIONS::buildMerchantsButton()
         auto* port = findChild<QSpinBox*>(QStringLiteral("sWOP_PAY_TERMINAL_PORT"));
         if (const MerchantsListWindow& show = merchantsListWindow(); show && type && address && port)
             show(type->currentIndex(), address->text(), port->value(), 20);
+    });
+}
+
+// Below the lock system's account: opens its database with the values as typed (no login
+// dialog), says that it connected and closes it again; a refusal shows the engine's error.
+void TfWORKSTATION_OPTIONS::buildLockSystemTestButton()
+{
+    QFormLayout* form = pageLayout(m_tabs, "tsHotel");
+    auto* role = findChild<QLineEdit*>(QStringLiteral("edWOP_HOTEL_CONTROL_USER_ROLE"));
+    if (!form || !role)
+        return;
+    int row = -1;
+    QFormLayout::ItemRole at{};
+    form->getWidgetPosition(role, &row, &at);
+    auto* button = new QPushButton(tr_("Test the connection"), form->parentWidget());
+    button->setObjectName(QStringLiteral("bTEST_HOTEL_CONTROL_CONNECT"));
+    form->insertRow(row < 0 ? form->rowCount() : row + 1, button);
+    connect(button, &QPushButton::clicked, this, [this] {
+        auto text = [this](const char* name) {
+            auto* edit = findChild<QLineEdit*>(QString::fromLatin1(name));
+            return edit ? edit->text() : QString();
+        };
+        fbsql::ConnectParams p;
+        p.database = text("edWOP_HOTEL_CONTROL_DB_PATH");
+        p.user = text("edWOP_HOTEL_CONTROL_USER_NAME");
+        p.password = text("edWOP_HOTEL_CONTROL_USER_PASS");
+        p.role = text("edWOP_HOTEL_CONTROL_USER_ROLE");
+        TUDBDialogs& dialogs = MainDialogsOrOwn();
+        try {
+            fbsql::Connection lock(p);
+            lock.open();
+            lock.close();
+        } catch (const std::exception& e) {
+            dialogs.Error(QString::fromUtf8(e.what()));
+            return;
+        }
+        dialogs.Information(dialogs.GetMessage(QStringLiteral("ConnectingSuccessful")));
     });
 }
 

@@ -105,6 +105,7 @@ private:
     // The printers this computer reported, for the chessboard's printer.
     void fillPrinters();
     void buildMerchantsButton();
+    void buildLockSystemTestButton();
     void openGrids();
     void closeGrids();
     void attachPasswordEdit(QLineEdit* edit, const char* option);
