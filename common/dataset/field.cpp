@@ -12,6 +12,40 @@ namespace dataset {
 
 namespace {
 
+// A timestamp as "yyyy-MM-dd HH:mm:ss.zzz", written digit by digit: a grid asks this of every
+// date cell it paints, and the general formatter parses its pattern at each call.
+QString timestampText(const QDateTime& dt)
+{
+    if (!dt.isValid())
+        return {};
+    const QDate d = dt.date();
+    const QTime t = dt.time();
+    const int year = d.year();
+    if (year < 1 || year > 9999)
+        return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    char16_t text[23];
+    auto put = [&text](int at, int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i) {
+            text[at + i] = static_cast<char16_t>(u'0' + value % 10);
+            value /= 10;
+        }
+    };
+    put(0, year, 4);
+    text[4] = u'-';
+    put(5, d.month(), 2);
+    text[7] = u'-';
+    put(8, d.day(), 2);
+    text[10] = u' ';
+    put(11, t.hour(), 2);
+    text[13] = u':';
+    put(14, t.minute(), 2);
+    text[16] = u':';
+    put(17, t.second(), 2);
+    text[19] = u'.';
+    put(20, t.msec(), 3);
+    return QString(reinterpret_cast<const QChar*>(text), 23);
+}
+
 constexpr unsigned kCharsetOctets = 1;
 
 [[noreturn]] void conversionError(const FieldDef& def, const QVariant& value)
@@ -299,7 +333,7 @@ QString storageToString(const FieldDef& def, const QVariant& stored)
     if (stored.typeId() == qMetaTypeId<fbsql::SqlTimestamp>() || stored.typeId() == qMetaTypeId<fbsql::SqlTime>())
         return stored.toString();
     if (def.type == FieldType::Timestamp)
-        return stored.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+        return timestampText(stored.toDateTime());
     return stored.toString();
 }
 

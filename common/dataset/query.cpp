@@ -212,8 +212,17 @@ void Query::masterChanged()
 {
     if (!isActive() || !m_master || !m_master->isActive())
         return;
-    close();
-    open();
+    // The observers are told once, with the new rows in: a list of the lines lays itself
+    // out once per move of its master, not for the empty list between.
+    disableControls();
+    try {
+        close();
+        open();
+    } catch (...) {
+        enableControls();
+        throw;
+    }
+    enableControls();
 }
 
 // Life cycle --------------------------------------------------------------------------

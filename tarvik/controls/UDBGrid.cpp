@@ -462,7 +462,7 @@ int TUDBGrid::defaultWidth(const QString& fieldName) const
 {
     const FieldDisplay* fd = findFieldDisplay(fieldName);
     int width = horizontalHeader()->defaultSectionSize();
-    const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    const int digit = digitWidth();
     if (fd && fd->displayWidth > 0) {
         width = digit * fd->displayWidth + 8;
     } else if (m_query && m_query->isActive()) {
@@ -474,7 +474,32 @@ int TUDBGrid::defaultWidth(const QString& fieldName) const
     }
     // The title and its sort marker are never cut.
     const QString title = fd && !fd->displayLabel.isEmpty() ? fd->displayLabel : fieldName;
-    return std::max(width, horizontalHeader()->fontMetrics().horizontalAdvance(title + QStringLiteral(" \u25bc")) + 16);
+    return std::max(width, titleWidth(title) + 16);
+}
+
+int TUDBGrid::titleWidth(const QString& title) const
+{
+    const QFont& font = horizontalHeader()->font();
+    if (m_titleWidths.font != font) {
+        m_titleWidths.widths.clear();
+        m_titleWidths.font = font;
+    }
+    auto it = m_titleWidths.widths.constFind(title);
+    if (it != m_titleWidths.widths.constEnd())
+        return it.value();
+    // The sort marker's room is counted with the title.
+    const int width = horizontalHeader()->fontMetrics().horizontalAdvance(title + QStringLiteral(" \u25bc"));
+    m_titleWidths.widths.insert(title, width);
+    return width;
+}
+
+int TUDBGrid::digitWidth() const
+{
+    if (m_digitWidth < 0 || m_digitFont != font()) {
+        m_digitFont = font();
+        m_digitWidth = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    }
+    return m_digitWidth;
 }
 
 QList<GridColumn> TUDBGrid::defaultColumns() const

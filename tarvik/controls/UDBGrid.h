@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QIdentityProxyModel>
 #include <QList>
@@ -238,6 +239,10 @@ private:
     void followQueryRow(int row);
     int defaultWidth(const QString& fieldName) const;
     QList<GridColumn> defaultColumns() const;
+    // The width of a title in the header's font and of a digit in the grid's, measured once
+    // per text and font: every re-open lays the columns out again with the same titles.
+    int titleWidth(const QString& title) const;
+    int digitWidth() const;
 
     // What the drawing rules and the display formats need of each field, worked out once
     // per field list instead of by field name for every painted cell. Forgotten when the
@@ -278,6 +283,13 @@ private:
     QList<SortMark> m_sort;
     QHash<QString, FieldDisplay> m_fields;  // upper field name
     mutable ColumnRules m_rules;
+    struct MeasuredTexts {
+        QFont font;
+        QHash<QString, int> widths;
+    };
+    mutable MeasuredTexts m_titleWidths;
+    mutable QFont m_digitFont;
+    mutable int m_digitWidth = -1;
     bool m_multiSort = true;
     int m_columnEventsOff = 0;
     bool m_following = false;

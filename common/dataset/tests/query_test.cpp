@@ -408,6 +408,95 @@ TEST_F(DataSetTest, DetailReopensWithTheMastersFieldValues)
     EXPECT_EQ(detail.field(QStringLiteral("NAME")).asString(), QStringLiteral("c"));
 }
 
+// A detail read again for its master's new row tells its observers once, when its new rows
+// are in; a list of the lines never sees the empty list between, and a failed read leaves
+// the observers told of the closed detail.
+TEST_F(DataSetTest, ADetailReadAgainTellsItsObserversOnceWithItsNewRows)
+{
+    addRows(3);
+    {
+        fbsql::Statement ins(conn, tr,
+                             QStringLiteral("insert into T_FIXTURE_LINE (ID, FIXTURE_ID, NAME, QTY) "
+                                            "values (:ID, :FIXTURE_ID, :NAME, :QTY)"));
+        const QVariantList rows[] = {{1, 1, "a", "1"}, {2, 1, "b", "2"}, {3, 2, "c", "3"}};
+        for (const QVariantList& r : rows) {
+            ins.bindAll(r);
+            ins.execute();
+        }
+        tr.commit();
+    }
+    Query master(conn);
+    openFixture(master);
+    Query detail(conn);
+    detail.setTransaction(&tr);
+    detail.setSql(QStringLiteral("select ID, NAME from T_FIXTURE_LINE where FIXTURE_ID = :ID order by ID"));
+    detail.setMasterSource(&master);
+    detail.open();
+    struct Seen : DataSetObserver {
+        QStringList told;
+        void dataSetAboutToReset() override { told << QStringLiteral("about"); }
+        void dataSetReset() override
+        {
+            Query* q = observed();
+            told << (q->isActive() ? (q->isEmpty() ? QStringLiteral("empty") : q->field(QStringLiteral("NAME")).asString())
+                                   : QStringLiteral("closed"));
+        }
+    } seen;
+    seen.observe(&detail);
+    master.next();
+    EXPECT_EQ(seen.told.join(u','), QStringLiteral("about,c"));
+    seen.told.clear();
+    master.next();
+    EXPECT_EQ(seen.told.join(u','), QStringLiteral("about,empty"));
+    seen.told.clear();
+    // A read that fails for the first row: the observers hear of the closed detail, and its
+    // controls are enabled again.
+    detail.setSql(QStringLiteral("select ID, NAME from T_FIXTURE_LINE where FIXTURE_ID = :ID and 1 / (:ID - 1) >= 0"));
+    detail.open();
+    seen.told.clear();
+    EXPECT_ANY_THROW(master.first());
+    EXPECT_FALSE(detail.isActive());
+    EXPECT_FALSE(detail.controlsDisabled());
+    EXPECT_EQ(seen.told.join(u','), QStringLiteral("about,closed"));
+}
+
+// A timestamp's text: every part padded to its width, the milliseconds always written, from
+// the first year to the last a timestamp holds; no value, no text.
+TEST_F(DataSetTest, ATimestampsTextIsWrittenWholeFromTheFirstYearToTheLast)
+{
+    const struct {
+        QDateTime value;
+        const char* text;
+    } cases[] = {
+        {QDateTime(QDate(2024, 1, 31), QTime(9, 5, 7, 250)), "2024-01-31 09:05:07.250"},
+        {QDateTime(QDate(1, 1, 1), QTime(0, 0)), "0001-01-01 00:00:00.000"},
+        {QDateTime(QDate(99, 12, 3), QTime(23, 0, 9, 9)), "0099-12-03 23:00:09.009"},
+        {QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999)), "9999-12-31 23:59:59.999"},
+        {QDateTime(), ""},
+    };
+    {
+        fbsql::Statement ins(conn, tr, QStringLiteral("insert into T_FIXTURE (ID, CREATED) values (:ID, :CREATED)"));
+        int id = 0;
+        for (const auto& c : cases) {
+            ins.bindAll({++id, c.value.isValid() ? QVariant(c.value) : QVariant()});
+            ins.execute();
+        }
+        tr.commit();
+    }
+    Query q(conn);
+    q.setTransaction(&tr);
+    q.setSql(QStringLiteral("select ID, CREATED from T_FIXTURE order by ID"));
+    q.open();
+    q.fetchAll();
+    ASSERT_EQ(q.rowCount(), static_cast<int>(std::size(cases)));
+    const int created = q.fieldIndex(QStringLiteral("CREATED"));
+    for (int row = 0; row < q.rowCount(); ++row) {
+        EXPECT_EQ(q.cellText(row, created), QString::fromLatin1(cases[row].text)) << row;
+        q.moveTo(row);
+        EXPECT_EQ(q.field(QStringLiteral("CREATED")).asString(), QString::fromLatin1(cases[row].text)) << row;
+    }
+}
+
 TEST_F(DataSetTest, BlobsAreReadWhenAskedForAndWrittenBack)
 {
     const QByteArray picture("\x89PNG\0\1", 6);
