@@ -137,8 +137,8 @@ protected:
         return p;
     }
     double rest(qlonglong cheque) { return value("select REST_SUM from FT_CHECK_REST(:ID)", {id(cheque)}).toDouble(); }
-    // The demo workstation has no print settings for fitness cheques: the print of the
-    // last cheque says so, and the operator closes the message.
+    // The demo workstation prints fitness cheques on a default printer this machine lacks:
+    // the print of the last cheque says so, and the operator closes the message.
     bool printRefused = false;
     void expectPrint()
     {
