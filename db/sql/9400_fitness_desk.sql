@@ -115,6 +115,16 @@ begin
     update JOR_FT_SCHEDULER_DT set VISIT_ID = null where VISIT_ID = old.ID;
 end^
 
+/* A sold pack runs its days from the day its sale is posted: a pack with neither start nor
+   stop gets today and today plus its days when its first cheque is posted. */
+create trigger JOR_FT_CHECKS_AIU_PACK_START for JOR_FT_CHECKS active after insert or update position 10
+as
+begin
+    if (new.DOC_STATE > 0 and new.CLIENT_PACK_ID is not null and (inserting or old.DOC_STATE = 0)) then
+        update JOR_FT_CLIENT_PACK set DATE_START = current_date, DATE_STOP = current_date + ALL_DAYS_CNT
+         where ID = new.CLIENT_PACK_ID and DATE_START is null and DATE_STOP is null;
+end^
+
 /* A pack is usable today when it is not stopped, its dates hold today and visits are
    left; IS_ACTIVE 1 then. */
 create procedure CAN_FT_CLIENT_ENTER_PACK_PACK (ID bigint)

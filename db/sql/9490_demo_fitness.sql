@@ -71,3 +71,33 @@ insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9400, 'DEF_P
 insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9400, 'DEF_PATH_CASH', '9400');
 insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9400, 'FT_ASK_LOCKKEY_NUM', '1');
 commit;
+
+/* The reception prints a pack's cheque on its default printer: the member, the pack, its
+   price variant and the sum. */
+insert into REP_REPORTS (ID, NAME, FORM_NAME, GRP_ID, IS_SYSTEM, BODY) values (9198, 'Чек абонемента', null, 1, 1,
+'<?xml version="1.0" encoding="UTF-8"?>
+<report name="Чек абонемента">
+ <variable name="data_cnt">0</variable>
+ <dataset name="head">
+  <sql>select C.NUM, C.SUM_, K.CODE_NAME, P.NAME as PACK_NAME, D.NAME as VARIANT_NAME
+from JOR_FT_CHECKS C left join JOR_FT_CLIENT_PACK CP on CP.ID = C.CLIENT_PACK_ID
+left join DIC_FT_PACK P on P.ID = CP.PACK_ID left join DIC_FT_PACK_DT D on D.ID = CP.PACK_PRICE_ID
+left join DIC_CLIENT K on K.ID = C.CLIENT_ID where C.ID = :ID</sql>
+  <param name="ID">id</param>
+ </dataset>
+ <script>data_cnt := head.RecordCount;</script>
+ <page width="80" height="0" left="4" top="2" right="4" bottom="4">
+  <band kind="title" height="28">
+   <text x="0" y="0" width="72" height="5" align="center" bold="1" font-size="10">ЧЕК № [head.NUM]</text>
+   <text x="0" y="5" width="72" height="4.2" align="center">Не є фіскальним чеком</text>
+   <memo x="0" y="10" width="72" height="4.2" stretch="1">[head.CODE_NAME]</memo>
+   <memo x="0" y="14.2" width="72" height="4.2" stretch="1">Абонемент [head.PACK_NAME]: [head.VARIANT_NAME]</memo>
+   <line x="0" y="19.5" width="72" height="0"/>
+   <text x="0" y="21" width="36" height="5" bold="1" font-size="10">СПЛАЧЕНО</text>
+   <text x="36" y="21" width="36" height="5" align="right" bold="1" font-size="10" decimals="2">[head.SUM_]</text>
+  </band>
+ </page>
+</report>');
+insert into CFG_PRINT_SETTINGS (ID, WS_ID, REP_TYPE, REP_ID, PRINTER_NAME, USE_DEF_PRINTER, SUBDIVISION_ID)
+    values (9198, 9400, 8, 9198, null, 1, null);
+commit;

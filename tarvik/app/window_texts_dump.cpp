@@ -54,6 +54,14 @@ public:
                 // written again once they are.
                 dumpSoon(w->window());
         }
+        // A choice in a drop-down list changes its window: the window is written again
+        // once the list's popup closes.
+        if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            if (w->isWindow())
+                if (auto* list = qobject_cast<QComboBox*>(w->parentWidget()))
+                    dumpSoon(list->window());
+        }
         return false;
     }
 
@@ -202,6 +210,18 @@ private:
                          .arg(at.y() + e->height() / 2)
                          .arg(e->width())
                          .arg(e->height()));
+            }
+        // Where a drop-down list lies in its window (its centre first), for a walk that
+        // opens it and picks an item.
+        for (QComboBox* c : window->findChildren<QComboBox*>())
+            if (shown(c) && !c->objectName().isEmpty()) {
+                const QPoint at = c->mapTo(window, QPoint(0, 0));
+                line("combo", c->objectName(),
+                     QStringLiteral("%1 %2 %3 %4")
+                         .arg(at.x() + c->width() / 2)
+                         .arg(at.y() + c->height() / 2)
+                         .arg(c->width())
+                         .arg(c->height()));
             }
         // Where the cells of a time grid lie in its window (their centre first), one a shown
         // row and column, named by the grid and the row's resource and told by the column's

@@ -66,6 +66,9 @@ public:
     void setClient_ID(std::int64_t id);
     bool ShowBirthday = true;
     void RefreshAllBeforeShow();
+    // The desk shown modally stays open while it is hidden for the client card: hiding a
+    // modal window would end its run.
+    int exec() override;
 
     // --- club entry and exit ---
     bool IsClientInside();
@@ -153,6 +156,8 @@ public:
     TScannerList BComList;
 
 protected:
+    int m_modalRuns = 0;
+    bool m_backFromCard = false;
     // A hidden desk holds no reader: the card may read them meanwhile.
     void hideEvent(QHideEvent* e) override;
 

@@ -328,6 +328,24 @@ void TfFT_VISIT::acGoToClientCardExecute()
         RefreshAllBeforeShow();
     }
     show();
+    // A modal run the hiding ended starts again (exec).
+    m_backFromCard = m_modalRuns > 0;
+}
+
+int TfFT_VISIT::exec()
+{
+    ++m_modalRuns;
+    int result = QDialog::Rejected;
+    for (;;) {
+        m_backFromCard = false;
+        result = TfTemplateEx::exec();
+        // Closed by the user (or its run was not ended by the card): done.
+        if (!m_backFromCard || !isVisible())
+            break;
+        hide();
+    }
+    --m_modalRuns;
+    return result;
 }
 
 void guardedPress(const std::function<void()>& press)

@@ -15,8 +15,11 @@
 # below, the receipt's PDF holds it too (read with pdftotext).
 # The club visit: the receptionist logs in on the club's workstation, opens the visit desk,
 # the member's card is typed at its card window (a keyboard reader's code and Enter), her
-# entry takes locker key 17, her exit tells that key to take back; the database holds one
-# visit with the key, in and out.
+# client card opened from the desk sells her the monthly pack, paid in cash at once through
+# the sale's payment window, the card goes back to the desk; her entry takes locker key 17,
+# her exit tells that key to take back. The database holds one visit with the key, in and
+# out, the pack's cheque and cash document with the hand calculation and nothing left to
+# pay, and the pack's visits and days whole from today.
 # The time slot: the administrator opens the planner from the documents' menu, selects an
 # hour and a half of court 1 by the mouse (the dump's "cell" lines tell where the grid's
 # cells lie), books it for a new client and pays it in cash; the booking is a reservation
@@ -267,16 +270,40 @@ telephoneOrder() {
 
 # The club visit: the receptionist on the club's workstation, the visit desk from the
 # club's front, the member's card typed at the desk (its keyboard reader's code and Enter),
-# her entry with locker key 17, her exit.
+# the pack sold on her client card, her entry with locker key 17, her exit.
+# The pack of ten visits has one price variant, 1000.00 for 10 visits in 60 days, and the
+# member has no discount: the sale's cheque is 1000.00, its cash 1000.00, 1000.00 - 1000.00
+# = 0.00 left to pay; an entry to the club takes no visit of a pack (a visit is marked on a
+# training), so 10 - 0 = 10 visits are left and the days run from today to today + 60.
+packName="Десять відвідувань"
+packTotal=1000.00
+packLeft="10:0:60"
+# The place of a drop-down list in the window the dump last wrote it in (after line FROM),
+# and the place of an item in the list as that window holds it (from 0).
+comboOf() { # comboOf FROM NAME
+    tail -n +"$1" "$TARVIK_WINDOW_TEXTS" | awk -F'\t' -v n="$2" '
+        $1 == "combo" && $2 == n { split($3, a, " "); p = a[1] " " a[2] }
+        END { if (p != "") print p }'
+}
+itemOf() { # itemOf FROM LIST TEXT
+    tail -n +"$1" "$TARVIK_WINDOW_TEXTS" | awk -F'\t' -v n="$2" -v t="$3" '
+        $1 == "window" { i = 0 }
+        $1 == "item" && $2 == n { if ($3 == t) p = i; i++ }
+        END { if (p != "") print p }'
+}
+itemed() { [ -n "$(itemOf "$@")" ] && [ -n "$(comboOf "$1" "$2")" ]; }
+sumShown() { tail -n +"$1" "$TARVIK_WINDOW_TEXTS" | grep -qP "^label\tlSumToPay_NTR\t$2\$"; }
 clubVisit() {
-    local from entries
-    entries=$(sqlValue "select count(*) from JOR_FT_CLIENT_ENTER where CLIENT_ID = 9400")
+    local from entries packs
     TARVIK_WORKSTATION=fitness start -user=reception
     if ! login fitness || ! waitFor 90 frontUp; then
         fail "the club's front did not appear"
         stopRoad
         return
     fi
+    # The demo database is made at the first start: what it holds is read once it is up.
+    entries=$(sqlValue "select count(*) from JOR_FT_CLIENT_ENTER where CLIENT_ID = 9400")
+    packs=$(sqlValue "select coalesce(cast(list(ID) as varchar(8000)), '0') from JOR_FT_CLIENT_PACK")
     [ -s "$work/texts.txt" ] || dumpTexts
     checkWindowTexts fitness-front
     clickOn "the visit desk's button" 1 fFT_FRONT/bbVisit || return
@@ -300,6 +327,72 @@ clubVisit() {
     sleep 3
     desk=$(topWindow)
     shot road-visit-member "$desk"
+    # Her client card from the desk, its pack sale.
+    clickOn "the client card" "$from" fFT_VISIT/btToClient || return
+    local card=$clicked
+    if ! waitFor 30 placed "$card" fFT_CLIENT_CARD_EDITOR/btSellPack; then
+        shotAll road-no-client-card
+        fail "the desk's client card did not open"
+        return
+    fi
+    sleep 1.5
+    shot road-visit-client-card "$(topWindow)"
+    checkWindowTexts fitness-client-card
+    clickOn "the pack sale" "$card" fFT_CLIENT_CARD_EDITOR/btSellPack || return
+    local sale=$clicked
+    if ! waitFor 30 placed "$sale" fFT_CLIENT_PACK_EDITOR/btAutoPay; then
+        shotAll road-no-pack-sale
+        fail "the card's pack sale did not open"
+        return
+    fi
+    sleep 1.5
+    shot road-pack-sale "$(topWindow)"
+    checkWindowTexts fitness-pack-sale
+    # The pack of ten visits from the list of packs on sale (the first is current).
+    if ! waitFor 20 itemed "$sale" cbPack_ID_NTR "$packName"; then
+        fail "the pack sale does not offer $packName"
+        return
+    fi
+    local downs chosen
+    downs=$(itemOf "$sale" cbPack_ID_NTR "$packName")
+    chosen=$(dumpLines)
+    # shellcheck disable=SC2046
+    xdotool mousemove --window "$(topWindow)" $(comboOf "$sale" cbPack_ID_NTR) sleep 0.3 click 1
+    sleep 1
+    shot road-pack-list
+    for _ in $(seq "$downs"); do xdotool key Down; sleep 0.2; done
+    xdotool key Return
+    waitFor 20 sumShown "$chosen" "$packTotal" || fail "the pack sale does not show $packTotal to pay for $packName"
+    sleep 1
+    shot road-pack-chosen "$(topWindow)"
+    clickOn "the pack's automatic payment" "$sale" fFT_CLIENT_PACK_EDITOR/btAutoPay || return
+    answerBox pack-autopay "$clicked" || return
+    local pays=$clicked
+    if ! waitFor 30 placed "$pays" fFT_PAYS_EDITOR/btOk; then
+        shotAll road-no-pack-payment
+        fail "the pack's automatic payment shows no payment window"
+        return
+    fi
+    sleep 1
+    shot road-pack-payment "$(topWindow)"
+    checkWindowTexts fitness-pack-payment
+    clickOn "the payment's OK" "$pays" fFT_PAYS_EDITOR/btOk || return
+    # The paid cheque is printed; a workstation without a printer for it says so once.
+    local printed=$clicked
+    if waitFor 10 placed "$printed" OK; then
+        sleep 0.5
+        shot road-pack-print-message "$(topWindow)"
+        clickOn "the print message's OK" "$printed" OK
+    fi
+    sleep 1.5
+    shot road-pack-paid "$(topWindow)"
+    clickOn "the pack sale's OK" "$sale" fFT_CLIENT_PACK_EDITOR/btOk || return
+    sleep 1.5
+    shot road-pack-sold "$(topWindow)"
+    clickOn "the way back to the visit" "$card" fFT_CLIENT_CARD_EDITOR/btGoToVisit || return
+    sleep 3
+    desk=$(topWindow)
+    shot road-visit-back "$desk"
     local key=$(dumpLines)
     xdotool windowactivate --sync "$desk" 2>/dev/null
     xdotool key F9
@@ -332,6 +425,37 @@ clubVisit() {
         fail "the member's visit is not one entry"
     [ "$(sqlValue "select first 1 LOCK_KEY || iif(DATE_TIME_IN is not null and DATE_TIME_OUT >= DATE_TIME_IN, ':out', ':in') from JOR_FT_CLIENT_ENTER where CLIENT_ID = 9400 order by ID desc")" = "17:out" ] ||
         fail "the member's entry has not locker key 17 and an exit after it"
+    local pack cheques
+    pack=$(sqlValue "select first 1 ID from JOR_FT_CLIENT_PACK where ID not in ($packs) and CLIENT_ID = 9400 order by ID desc")
+    case "$pack" in '' | *[!0-9]*)
+        fail "the card's sale made no pack of the member: $pack"
+        return
+        ;;
+    esac
+    cheques="select ID from JOR_FT_CHECKS where CLIENT_PACK_ID = $pack"
+    [ "$(sqlValue "select count(*) || ':' || min(DOC_STATE) from JOR_FT_CHECKS where CLIENT_PACK_ID = $pack")" = "1:1" ] ||
+        fail "the pack's sale is not one posted cheque"
+    sumIs "the pack's price" "$(sqlValue "select PRICE from JOR_FT_CLIENT_PACK where ID = $pack")" $packTotal
+    sumIs "the pack's cheque" "$(sqlValue "select sum(SUM_) from JOR_FT_CHECKS where CLIENT_PACK_ID = $pack")" $packTotal
+    sumIs "the pack's cheque before discounts" "$(sqlValue "select sum(SUM_BASE) from JOR_FT_CHECKS where CLIENT_PACK_ID = $pack")" $packTotal
+    # The payment is the member's incoming cash document, spent whole on the pack's cheque.
+    sumIs "the pack's cash document" "$(sqlValue "select sum(H.DOC_SUM) from JOR_CASH H where H.DOC_TYPE_ID = 0 and H.CONTRAGENT_TYPE_ID = 2 and H.CONTRAGENT_ID = 9400 and H.DOC_STATE = 1 and exists(select 1 from JOR_CASH_DT D where D.HD_ID = H.ID and D.DOC_TYPE = 3 and D.FT_CHECK_ID in ($cheques))")" $packTotal
+    sumIs "the pack's cash line" "$(sqlValue "select sum(D.SUM_ROW) from JOR_CASH_DT D join JOR_CASH H on H.ID = D.HD_ID where D.DOC_TYPE = 3 and D.FT_CHECK_ID in ($cheques) and H.DOC_STATE = 1")" $packTotal
+    sumIs "the pack's rest to pay" "$(sqlValue "select sum(R.REST_SUM) from JOR_FT_CHECKS C cross join FT_CHECK_REST(C.ID) R where C.CLIENT_PACK_ID = $pack")" 0
+    [ "$(sqlValue "select (ALL_VISIT_CNT - coalesce(VISIT_CNT, 0)) || ':' || (DATE_START - current_date) || ':' || (DATE_STOP - current_date) from JOR_FT_CLIENT_PACK where ID = $pack")" = "$packLeft" ] ||
+        fail "the pack has not 10 visits left from today to today + 60 after the visit"
+    local f text cheque
+    cheque=$(sqlValue "$cheques")
+    # The paid cheque printed on the reception's default printer, here into the run folder.
+    f=$(ls "$TARVIK_RUN_DIR"/*"-8-$cheque-"*.pdf 2>/dev/null | head -1)
+    if [ -z "$f" ]; then
+        fail "no cheque of the pack sale in the run folder"
+    else
+        text=$(pdftotext "$f" - 2>/dev/null | tr -d ' ')
+        grep -qx "$packTotal" <<<"$text" && grep -q "$(tr -d ' ' <<<"$packName")" <<<"$text" ||
+            fail "the pack's cheque does not show $packName and $packTotal: $text"
+        cp "$f" "$out/" 2>/dev/null
+    fi
 }
 
 # The time slot: the administrator opens the planner from the toolbar, takes the tennis

@@ -57,6 +57,7 @@ TEST_F(FitnessSale, TheReceptionistSellsTheMemberAMonthPackByCardAndHerCardShows
     qlonglong pack = 0;
     bool shownOnCard = false;
     QStringList messages;
+    QString printed;
     UiScript script;
     script.onModal<TfFT_FRONT>([&](TfFT_FRONT* f) {
         front = f;
@@ -98,6 +99,13 @@ TEST_F(FitnessSale, TheReceptionistSellsTheMemberAMonthPackByCardAndHerCardShows
             QTest::keyClick(m, Qt::Key_Return);
             return false;
         }
+        // The paid cheque's print, shown here in the preview, is closed.
+        if (w && w->objectName() == QStringLiteral("fPREVIEW_REPORT")) {
+            printed = w->windowTitle();
+            if (auto* d = qobject_cast<QDialog*>(w))
+                d->reject();
+            return false;
+        }
         if (w != sale || !sale->btOk->isEnabled())
             return false;
         QTimer::singleShot(0, sale->btOk, &QPushButton::click);
@@ -128,6 +136,7 @@ TEST_F(FitnessSale, TheReceptionistSellsTheMemberAMonthPackByCardAndHerCardShows
     EXPECT_TRUE(script.done()) << messages.join(QStringLiteral(" | ")).toStdString();
     ASSERT_GT(pack, 0);
     EXPECT_TRUE(shownOnCard);
+    EXPECT_EQ(printed, QStringLiteral("Чек абонемента")) << "the paid cheque is printed";
     EXPECT_EQ(terminal.charges().size(), 1);
     const QVariantList cheque =
         sql(QStringLiteral("select C.DOC_STATE, R.REST_SUM, C.SUM_ from JOR_FT_CHECKS C "

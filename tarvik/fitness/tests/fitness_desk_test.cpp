@@ -7,6 +7,7 @@
 #include "tarvik/core/form_registry.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
+#include "tarvik/fitness/client_card.h"
 #include "tarvik/fitness/fitness_clients.h"
 #include "tarvik/fitness/fitness_functions.h"
 #include "tarvik/fitness/fitness_hot_keys.h"
@@ -665,3 +666,39 @@ TEST_F(FitnessDesk, TheDeskFitsTheScreenOfTheReception)
 }
 
 } // namespace
+
+// The desk shown modally hides for the client card it opens and is there again, on the
+// same client, when the card goes back to the visit; it ends only when it is closed.
+TEST_F(FitnessDesk, TheModalDeskIsThereAgainAfterTheClientCardItOpened)
+{
+    const FitnessWindows saved = fitnessWindows();
+    InstallFitnessClientCard();
+    bool back = false;
+    std::int64_t client = 0;
+    {
+        ModalScript s;
+        s.then([](QWidget* w) {
+            auto* d = qobject_cast<TfFT_VISIT*>(w);
+            ASSERT_NE(d, nullptr);
+            d->setClient_ID(9400);
+            QTimer::singleShot(0, d->btToClient, &QPushButton::click);
+        });
+        s.then([](QWidget* w) {
+            ASSERT_EQ(w->objectName(), QStringLiteral("fFT_CLIENT_CARD_EDITOR"));
+            auto* b = w->findChild<QPushButton*>(QStringLiteral("btGoToVisit"));
+            ASSERT_NE(b, nullptr);
+            QTimer::singleShot(0, b, &QPushButton::click);
+        });
+        s.then([&](QWidget* w) {
+            auto* d = qobject_cast<TfFT_VISIT*>(w);
+            back = d && d->isVisible();
+            client = d ? d->Client_ID() : 0;
+            QTimer::singleShot(0, w, [w] { qobject_cast<QDialog*>(w)->reject(); });
+        });
+        ShowFitnessVisitDesk(nullptr);
+        EXPECT_TRUE(s.done()) << "the desk ended with the card";
+    }
+    fitnessWindows() = saved;
+    EXPECT_TRUE(back);
+    EXPECT_EQ(client, 9400);
+}

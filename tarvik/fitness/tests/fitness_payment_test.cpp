@@ -137,8 +137,8 @@ protected:
         return p;
     }
     double rest(qlonglong cheque) { return value("select REST_SUM from FT_CHECK_REST(:ID)", {id(cheque)}).toDouble(); }
-    // The demo workstation has no print settings for fitness cheques: the print of the
-    // last cheque says so, and the operator closes the message.
+    // The demo workstation prints fitness cheques on a default printer this machine lacks:
+    // the print of the last cheque says so, and the operator closes the message.
     bool printRefused = false;
     void expectPrint()
     {
@@ -316,3 +316,35 @@ TEST_F(FitnessPayment, TheFiscalActionsFollowTheChequesRegistration)
 }
 
 } // namespace
+
+// A sold pack has no dates of its own: they start the day its sale is posted, and a pack
+// that already runs (or was cut short) keeps its days.
+TEST_F(FitnessPayment, ASoldPackRunsItsDaysFromTheDayItsSaleIsPosted)
+{
+    const qlonglong pack = newPack();
+    const char* period = "select coalesce(cast(DATE_START - current_date as varchar(12)), '-') || ' ' || "
+                         "coalesce(cast(DATE_STOP - current_date as varchar(12)), '-') from JOR_FT_CLIENT_PACK "
+                         "where ID = :P";
+    {
+        auto tr = CreateMainWriteTransaction();
+        WriteFitnessCheque(*tr, kMember, pack, 900, 900, 0);
+        tr->commit();
+    }
+    EXPECT_EQ(value(period, {id(pack)}).toString(), QStringLiteral("- -")) << "a draft cheque sells nothing yet";
+    {
+        auto tr = CreateMainWriteTransaction();
+        expectPrint();
+        EXPECT_EQ(AutoPayClientPack(*tr, kMember, pack, 900, 900, pays(0), false).result, TFitnessAutoPayResult::Paid);
+    }
+    EXPECT_EQ(value(period, {id(pack)}).toString(), QStringLiteral("0 30"));
+
+    const qlonglong running = newPack();
+    exec("update JOR_FT_CLIENT_PACK set DATE_START = current_date - 5, DATE_STOP = current_date + 25 where ID = :P",
+         {id(running)});
+    {
+        auto tr = CreateMainWriteTransaction();
+        WriteFitnessCheque(*tr, kMember, running, 900, 900, 1);
+        tr->commit();
+    }
+    EXPECT_EQ(value(period, {id(running)}).toString(), QStringLiteral("-5 25"));
+}
