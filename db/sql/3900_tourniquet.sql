@@ -103,8 +103,10 @@ commit;
 
 set term ^;
 
-/* The money a client has (SALDO): cash paid in less cash paid out and less the passes
-   paid; what he may still buy on credit (RESULT): that plus his credit limit. */
+/* The money a client has (SALDO): what his cash documents paid in and out beyond the
+   documents they paid for (a cheque or a stay paid through one is money spent, a return's
+   refund is money given back for it), less the passes paid; what he may still buy on
+   credit (RESULT): that plus his credit limit. */
 create or alter procedure GET_CLIENT_AVALIBLE_CREDIT (ID D_ID)
 returns (RESULT D_MONEY, SALDO D_MONEY)
 as
@@ -113,8 +115,10 @@ declare variable CASH_OUT D_MONEY;
 declare variable PASSES D_MONEY;
 declare variable CREDIT_LIMIT D_MONEY;
 begin
-    select coalesce(sum(DOC_SUM), 0) from JOR_CASH where CLIENT_ID = :ID and DOC_TYPE_ID = 0 into :CASH_IN;
-    select coalesce(sum(DOC_SUM), 0) from JOR_CASH where CLIENT_ID = :ID and DOC_TYPE_ID = 1 into :CASH_OUT;
+    select coalesce(sum(H.DOC_SUM - abs(coalesce((select sum(D.SUM_ROW) from JOR_CASH_DT D where D.HD_ID = H.ID), 0))), 0)
+        from JOR_CASH H where H.CLIENT_ID = :ID and H.DOC_TYPE_ID = 0 into :CASH_IN;
+    select coalesce(sum(H.DOC_SUM - abs(coalesce((select sum(D.SUM_ROW) from JOR_CASH_DT D where D.HD_ID = H.ID), 0))), 0)
+        from JOR_CASH H where H.CLIENT_ID = :ID and H.DOC_TYPE_ID = 1 into :CASH_OUT;
     select coalesce(sum(PRICE), 0) from TOURNIQUET_PASSES where CLIENT_ID = :ID into :PASSES;
     CREDIT_LIMIT = 0;
     select coalesce(CREDIT_LIMIT, 0) from DIC_CLIENT where ID = :ID into :CREDIT_LIMIT;

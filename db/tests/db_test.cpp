@@ -530,6 +530,40 @@ TEST_F(Db, SwitchingToCentralRenumbersTheWorkstationOptionsThatNameRecords)
     EXPECT_EQ(option("DEF_PATH_BANK"), QStringLiteral("0"));
 }
 
+// The client's balance counts the money his cash documents hold beyond what they paid for:
+// a cheque paid through one spends it, a return's refund tied to the cheque gives back what
+// the cheque spent, money paid in or out without a document stays on the balance.
+TEST_F(Db, AClientsBalanceKeepsOnlyTheMoneyNotSpentOnDocuments)
+{
+    run(conn, QStringLiteral("insert into DIC_CLIENT (ID, NAME, CREDIT_LIMIT) values (97001, 'Balance', 100)"));
+    struct Cash {
+        qint64 id;
+        int type; // 0 in, 1 out
+        const char* sum;
+        const char* line; // the part tied to a cheque, none when null
+    };
+    const Cash cash[] = {
+        {97011, 0, "500.00", nullptr},  // paid in as a deposit
+        {97012, 0, "200.00", "200.00"}, // a cheque paid in cash
+        {97013, 0, "120.00", "120.00"}, // another, returned later
+        {97014, 1, "120.00", "-120.00"}, // its refund
+        {97015, 1, "50.00", nullptr},   // money given back from the deposit
+    };
+    for (const Cash& c : cash) {
+        run(conn, QStringLiteral("insert into JOR_CASH (ID, DOC_STATE, DOC_TYPE_ID, CONTRAGENT_TYPE_ID, CONTRAGENT_ID, "
+                                 "CLIENT_ID, DOC_SUM) values (?, 1, ?, 2, 97001, 97001, ?)"),
+            {c.id, c.type, QString::fromLatin1(c.sum)});
+        if (c.line)
+            run(conn, QStringLiteral("insert into JOR_CASH_DT (ID, HD_ID, DOC_TYPE, DOC_ID, SUM_ROW) values "
+                                     "(?, ?, 0, 97099, ?)"),
+                {c.id + 100, c.id, QString::fromLatin1(c.line)});
+    }
+    Rows r = run(conn, QStringLiteral("select RESULT, SALDO from GET_CLIENT_AVALIBLE_CREDIT(97001)"));
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_DOUBLE_EQ(r.front().at(1).toDouble(), 450.0);
+    EXPECT_DOUBLE_EQ(r.front().at(0).toDouble(), 550.0);
+}
+
 TEST_F(Db, DataRightsFollowTheSessionsUser)
 {
     struct Case {
