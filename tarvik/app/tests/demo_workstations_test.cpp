@@ -82,7 +82,7 @@ TEST_F(DemoWorkstations, TheHotelReceptionOpensOnTheHotelsMenuModeAndItsChessboa
     EXPECT_EQ(first.mode, QStringLiteral("Готель"));
     EXPECT_EQ(first.visible, (QStringList{"acCHECKBOARD", "acJOR_HT_RESERVATION", "acJOR_HT_CHECKS"}));
     EXPECT_EQ(title, QStringLiteral("Шахматка номерів"));
-    EXPECT_EQ(rooms, (QStringList{QStringLiteral("101"), QStringLiteral("102")}));
+    EXPECT_EQ(rooms, (QStringList{QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103")}));
 }
 
 TEST_F(DemoWorkstations, TheCallCentreOpensOnTheOperatorsMenuModeAndTheDaysTelephoneOrders)
