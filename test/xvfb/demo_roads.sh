@@ -519,8 +519,10 @@ timeSlot() {
 # 2 x 1200.00 = 2400.00 to pay.
 hotelTotal=2400.00
 hotelStay() {
-    local from day stays stay
+    local from day stays stay started
     day=$(date +%Y-%m-%d)
+    # The windows of the roads before are in the dump too: this program's are after it.
+    started=$(dumpLines)
     TARVIK_WORKSTATION=hotel start -user=hotel
     if ! login hotel || ! waitFor 90 mainUp; then
         fail "the receptionist's back office did not appear"
@@ -530,7 +532,7 @@ hotelStay() {
     stays=$(sqlValue "select coalesce(cast(list(ID) as varchar(8000)), '0') from JOR_HT_RESERVATION_DT")
     [ -s "$work/texts.txt" ] || dumpTexts
     checkWindowTexts hotel-main
-    clickOn "the chessboard's button" 1 fMain/tbCHECKBOARD || { stopRoad; return; }
+    clickOn "the chessboard's button" "$started" fMain/tbCHECKBOARD || { stopRoad; return; }
     from=$clicked
     local d
     for d in 0 2; do
