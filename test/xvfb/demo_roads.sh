@@ -708,6 +708,11 @@ hotelStay() {
     done
     sleep 2
     shotAll road-stay-checked-out
+    # The general page's sums show the bill paid: the stay's sum paid, nothing unpaid.
+    local shown
+    shown=$(tail -n +"$page" "$TARVIK_WINDOW_TEXTS" | awk -F'\t' '$1 == "label" && $2 == "lPayedSum_NTR" { p = $3 } $1 == "label" && $2 == "lNotPayedSum_NTR" { u = $3 } END { print p "|" u }' | tr -cd '0-9.|-')
+    sumIs "the stay's paid sum shown" "${shown%|*}" $hotelTotal
+    sumIs "the stay's unpaid sum shown" "${shown#*|}" 0
     checkWindowTexts stay-checked-out
     if visibleWindows | grep -qx "$(topWindow)" && placed "$page" $stayEd/btOk; then
         clickOn "the stay's OK" "$page" $stayEd/btOk
@@ -737,6 +742,7 @@ hotelStay() {
     [ "$(sqlValue "select count(*) || ':' || min(DOC_STATE) from JOR_HT_CHECKS where HD_ID = $stay")" = "1:1" ] || fail "the stay's one bill is not closed"
     # Paid by the guest's cash document, spent whole on the bill: the balance is nil.
     sumIs "the guest's cash" "$(sqlValue "select sum(H.DOC_SUM) from JOR_CASH H join JOR_HT_RESERVATION_DT DT on H.CONTRAGENT_ID = DT.CLIENT_ID where DT.ID = $stay and H.CONTRAGENT_TYPE_ID = 2 and H.DOC_TYPE_ID = 0")" "$hotelTotal"
+    sumIs "the stay's payments" "$(sqlValue "select sum(PAYED_SUM) from Z\$JOR_HT_RESERVATION_DT_PAYS_S($stay)")" "$hotelTotal"
     sumIs "the bill's rest" "$(sqlValue "select coalesce(sum(REST_SUM), -1) from Z\$JOR_HT_CHECKS_FOR_PAY_S($stay, 'ID = $stay')")" 0
     sumIs "the stay's unbilled services" "$(sqlValue "select coalesce(sum(SUM_), 0) from Z\$HT_OUTSTANDING_SERVICE_S($stay, 'ID = $stay')")" 0
     sumIs "the guest's balance" "$(sqlValue "select RESULT from GET_CONTR_AVALIBLE_CREDIT(2, (select CLIENT_ID from JOR_HT_RESERVATION_DT where ID = $stay))")" 0
