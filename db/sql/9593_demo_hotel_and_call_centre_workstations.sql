@@ -28,7 +28,10 @@ insert into SEC_FRONT_PRIVILEGES (ID, GROUP_ID, IS_FRONT_OPERATOR, IS_FRONT_ADMI
     CAN_PRINT_ORDER, CAN_PRINT_PRECHEQUE, CAN_CHANGE_COUNT, CAN_DEL_RECORD, CAN_CASH, CAN_PRINT_CHEQUE,
     CAN_PRINT_WITHOUT_PRECHECK, MANDATORY_CONFIRMATION_CLIENT)
     values (9595, 9595, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
-insert into SEC_HOTEL_PRIVILEGES (GROUP_ID, IS_HOTEL_ADMIN) values (9594, 0);
+/* The receptionist books, checks guests in and out (the four states of a stay short of its
+   cancel, which stays the administrator's). */
+insert into SEC_HOTEL_PRIVILEGES (GROUP_ID, IS_HOTEL_ADMIN, CAN_SET_STATE_0, CAN_SET_STATE_1, CAN_SET_STATE_2,
+    CAN_SET_STATE_3) values (9594, 0, 1, 1, 1, 1);
 /* The operator adds the telephone orders of the call centre's folder and changes them
    there (deleting one is left to the administrator). */
 insert into SEC_DATA_PRIVILEGES (ID, GROUP_ID, TABLE_NAME, DATA_GRP_ID, CAN_INSERT, CAN_UPDATE, CAN_DELETE, CAN_UP, CAN_DOWN)
@@ -63,6 +66,14 @@ insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9595, 'DEF_P
 insert into SEC_DATA_PRIVILEGES (ID, GROUP_ID, TABLE_NAME, DATA_GRP_ID, CAN_INSERT, CAN_UPDATE, CAN_DELETE, CAN_UP,
     CAN_DOWN) values (gen_id(GEN_SEC_DATA_PRIVILEGES_ID, 1), 9594, 'JOR_WRITE_OFF', 0, 1, 0, 0, 0, 0);
 insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9594, 'REP_SEND_EMAIL', '9158');
+/* The reception prints its hotel cheques with the demo's hotel bill on its default printer
+   and takes their payments in cash unless told otherwise. */
+insert into CFG_PRINT_SETTINGS (ID, WS_ID, REP_TYPE, REP_ID, PRINTER_NAME, USE_DEF_PRINTER, SUBDIVISION_ID)
+    values (9184, 9594, 4, 9180, null, 1, null);
+insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9594, 'DEF_PAY_TYPE', '0');
+/* A new stay is priced by the retail price type, for the whole room, by the tariff plans. */
+insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9594, 'DEFAULT_TYPE_PRICE', '1');
+insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9594, 'HT_TYPE_ID', '0');
 /* The demo's orders are fetched and paid by the caller: their cheque prints without a
    courier and is nobody's debt. */
 insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9595, 'CALLC_CAN_PRINT_CHECK_EX', '1');

@@ -255,6 +255,8 @@ TfMain::TfMain()
 
 TfMain::~TfMain()
 {
+    // The toolbar may go before the MDI windows whose closing releases its buttons.
+    m_toolButtons.clear();
     FormDestroy();
     MainGridFrameSources() = GridFrameSources{};
     CurrentSession().setEmployeeServices({});

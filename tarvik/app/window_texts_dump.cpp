@@ -30,6 +30,7 @@
 #include <QSet>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -76,6 +77,18 @@ private:
             if (b->inherits(cls))
                 return true;
         return false;
+    }
+    // The window a widget's texts are written in: its MDI window when it lies in one.
+    static QWidget* ownWindow(QWidget* w)
+    {
+        for (QWidget* up = w->parentWidget(); up; up = up->parentWidget()) {
+            if (qobject_cast<QMdiSubWindow*>(up))
+                return up;
+            // A dialog owned by an MDI window is a window of its own.
+            if (up->isWindow())
+                return up;
+        }
+        return w->window();
     }
     // Whether the button's caption is wider than the room the button gives it (a glyph
     // of one letter or a caption the button's style elides on purpose aside).
@@ -233,13 +246,7 @@ private:
             if (!m_grids.contains(g)) {
                 m_grids.insert(g);
                 // Written in its own MDI window when it lies in one.
-                QWidget* own = g->window();
-                for (QWidget* up = g->parentWidget(); up; up = up->parentWidget())
-                    if (qobject_cast<QMdiSubWindow*>(up)) {
-                        own = up;
-                        break;
-                    }
-                QPointer<QWidget> in(own);
+                QPointer<QWidget> in(ownWindow(g));
                 connect(g, &TimeGrid::layoutChanged, this, [this, in] {
                     if (in)
                         dumpSoon(in);
@@ -269,13 +276,53 @@ private:
                 }
             }
         }
+        // Where a data frame lies in its window, for a walk that tells the frames' like-named
+        // buttons apart.
+        for (TfrData* f : window->findChildren<TfrData*>())
+            if (shown(f) && !f->objectName().isEmpty()) {
+                const QPoint at = f->mapTo(window, QPoint(0, 0));
+                line("frame", f->objectName(),
+                     QStringLiteral("%1 %2 %3 %4").arg(at.x()).arg(at.y()).arg(f->width()).arg(f->height()));
+            }
         for (QGroupBox* g : window->findChildren<QGroupBox*>())
             if (shown(g))
                 line("group", g->objectName(), g->title());
+        // Another page of a tab widget shows other buttons and edits: the window is written
+        // again when one is chosen.
+        for (QTabWidget* t : window->findChildren<QTabWidget*>())
+            if (!m_tabs.contains(t)) {
+                m_tabs.insert(t);
+                QPointer<QWidget> in(ownWindow(t));
+                connect(t, &QTabWidget::currentChanged, this, [this, in] {
+                    if (in)
+                        dumpSoon(in);
+                });
+                connect(t, &QObject::destroyed, this, [this, t] { m_tabs.remove(t); });
+            }
         for (QTabBar* t : window->findChildren<QTabBar*>())
-            if (shown(t))
-                for (int i = 0; i < t->count(); ++i)
+            if (shown(t)) {
+                // A tab widget's tab is named by its page.
+                const auto* pages = qobject_cast<QTabWidget*>(t->parentWidget());
+                for (int i = 0; i < t->count(); ++i) {
                     line("tab", t->objectName(), t->tabText(i));
+                    // Where a shown tab lies in its window (its centre first), for a walk
+                    // that opens its page.
+                    const QRect r = t->tabRect(i);
+                    if (!t->isTabVisible(i) || r.isEmpty())
+                        continue;
+                    const QWidget* page = pages ? pages->widget(i) : nullptr;
+                    const QPoint at = t->mapTo(window, r.topLeft());
+                    line("tabplace",
+                         page && !page->objectName().isEmpty() ? page->objectName()
+                                                               : t->objectName() + QLatin1Char('/') + QString::number(i),
+                         QStringLiteral("%1 %2 %3 %4 %5")
+                             .arg(at.x() + r.width() / 2)
+                             .arg(at.y() + r.height() / 2)
+                             .arg(r.width())
+                             .arg(r.height())
+                             .arg(t->tabText(i).simplified()));
+                }
+            }
         // The items of a drop-down list, also those not open; a list one types into, a
         // tree of records and the fonts hold values.
         for (QComboBox* c : window->findChildren<QComboBox*>())
@@ -302,6 +349,7 @@ private:
     QString m_file;
     QSet<QWidget*> m_pending;
     QSet<QObject*> m_grids;
+    QSet<QObject*> m_tabs;
 };
 
 } // namespace

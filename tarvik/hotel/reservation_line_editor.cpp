@@ -96,8 +96,12 @@ TfJOR_HT_RESERVATION_DT_EDITOR::TfJOR_HT_RESERVATION_DT_EDITOR(QWidget* owner) :
         QWidget* shown = pcReserv->widget(index);
         if (!m_shown || !line())
             return;
-        if (shown == tsGeneral)
+        if (shown == tsGeneral) {
             refreshContacts();
+            // What the other pages billed and paid shows in the sums.
+            RefreshSaldo();
+            RefreshSums();
+        }
         if (shown != tsGeneral && editing()) {
             line()->post();
             line()->edit();

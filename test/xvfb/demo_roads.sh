@@ -2,7 +2,8 @@
 # The demo's roads beside the restaurant's, through the window system as demo_walk.sh
 # drives them (xdotool's keys and clicks under a virtual X server with a window manager;
 # where to click and type comes from the program's dump of its windows: "place" lines of
-# buttons, "field" lines of edits, "origin" lines of the MDI windows in the main window).
+# buttons, "field" lines of edits, "origin" lines of the MDI windows in the main window,
+# "tabplace" lines of tabs and "frame" lines of data frames).
 #
 #   demo_roads.sh BUILD_DIR OUT_DIR
 #
@@ -24,7 +25,10 @@
 # hour and a half of court 1 by the mouse (the dump's "cell" lines tell where the grid's
 # cells lie), books it for a new client and pays it in cash; the booking is a reservation
 # and its cheque and cash document hold the hand calculation.
-# DEMO_ROADS="telephone club slot" (names apart by spaces) goes only the roads named.
+# The hotel stay: the receptionist books the free room 103 for two nights on the chessboard
+# by the mouse, types the guest, checks him in, bills the stay, prints the bill, pays it in
+# cash and checks him out; the stay's sums are the tariff's and the printed bill reads them.
+# DEMO_ROADS="telephone club slot hotel" (names apart by spaces) goes only the roads named.
 #
 # Screenshots of every window beside the log in OUT_DIR; every window's captions are
 # checked in the session's language. Ends with 77 (skipped) only when the X tools cannot
@@ -132,11 +136,14 @@ shotAll() { # shotAll NAME
         echo "$1: [$(xdotool getwindowname "$w")]" >>"$out/walk.txt"
     done
 }
-# The program ends on its signal; one that hangs on its way out is killed.
+# The program ends on its signal with code 0; one that hangs on its way out is killed.
 stopRoad() {
+    local rc
     kill "$program" 2>/dev/null
     waitFor 30 test ! -e "/proc/$program" || kill -9 "$program" 2>/dev/null
     wait "$program" 2>/dev/null
+    rc=$?
+    [ $rc = 0 ] || fail "the program ended with $rc on its stop signal"
 }
 mainOnly() { [ "$(visibleWindows | wc -l)" -eq 1 ]; }
 # The sum as the database writes it, "230.0000" and "230" alike.
@@ -473,6 +480,58 @@ cellOf() { # cellOf FROM FORM GRID/RESOURCE TIME
         END { if (p != "") print p }'
 }
 celled() { [ -n "$(cellOf "$@")" ]; }
+# The centre of a tab widget's tab in the window the dump last wrote it in (after line
+# FROM), named by its page.
+tabOf() { # tabOf FROM FORM PAGE
+    tail -n +"$1" "$TARVIK_WINDOW_TEXTS" | awk -F'\t' -v f="$2" -v n="$3" '
+        $1 == "window" { form = $2 }
+        $1 == "tabplace" && form == f && $2 == n { split($3, a, " "); p = a[1] " " a[2] }
+        END { if (p != "") print p }'
+}
+tabbed() { [ -n "$(tabOf "$@")" ]; }
+# The centre of the button NAME that lies in the data frame FRAME of the window FORM, as the
+# dump last wrote them (after line FROM): the frames' own buttons share their names.
+framedButtonOf() { # framedButtonOf FROM FORM FRAME NAME
+    tail -n +"$1" "$TARVIK_WINDOW_TEXTS" | awk -F'\t' -v f="$2" -v r="$3" -v n="$4" '
+        $1 == "window" { form = $2; fx = ""; delete at }
+        form == f && $1 == "frame" && $2 == r { split($3, a, " "); fx = a[1]; fy = a[2]; fw = a[3]; fh = a[4] }
+        form == f && $1 == "place" && $2 == n { split($3, a, " "); at[a[1] " " a[2]] = 1 }
+        $1 == "end" && form == f && fx != "" {
+            for (k in at) { split(k, c, " "); if (c[1] >= fx && c[1] < fx + fw && c[2] >= fy && c[2] < fy + fh) p = k }
+        }
+        END { if (p != "") print p }'
+}
+framedButton() { [ -n "$(framedButtonOf "$@")" ]; }
+frameOf() { # frameOf FROM FORM FRAME: its top left corner in its window
+    tail -n +"$1" "$TARVIK_WINDOW_TEXTS" | awk -F'\t' -v f="$2" -v r="$3" '
+        $1 == "window" { form = $2 }
+        form == f && $1 == "frame" && $2 == r { split($3, a, " "); p = a[1] " " a[2] }
+        END { if (p != "") print p }'
+}
+clickInFrame() { # clickInFrame LABEL FROM FORM FRAME NAME
+    if ! waitFor 30 framedButton "$2" "$3" "$4" "$5"; then
+        shot "road-no-$1"
+        fail "no $1 on the screen"
+        return 1
+    fi
+    local at
+    at=$(framedButtonOf "$2" "$3" "$4" "$5")
+    clicked=$(dumpLines)
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$(topWindow)" $at sleep 0.2 click 1
+    sleep 1
+}
+clickTab() { # clickTab LABEL FROM FORM PAGE
+    if ! waitFor 30 tabbed "$2" "$3" "$4"; then
+        shot "road-no-$1"
+        fail "no $1 on the screen"
+        return 1
+    fi
+    clicked=$(dumpLines)
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$(topWindow)" $(tabOf "$2" "$3" "$4") sleep 0.2 click 1
+    sleep 1
+}
 timeSlot() {
     local from day bookings booking client
     day=$(date +%Y-%m-%d)
@@ -576,13 +635,264 @@ timeSlot() {
     sumIs "the booking's rest" "$(sqlValue "select C.DOC_SUM - (select sum(RESULT) from GET_DOC_PAYS(0, C.ID)) from JOR_CHECKS C join JOR_TS_SCHEDULER T on T.CHECK_ID = C.ID where T.ID = $booking")" 0
 }
 
+# The hotel stay: the receptionist on the reception's workstation opens the room chessboard,
+# selects three days of the free room 103 from today by the mouse (three days are two
+# nights) and books them; in the stay's editor she types the guest, checks him in, makes the
+# hotel cheque of the stay and prints it, pays it in cash and checks him out. A standard room
+# for one guest costs 1200.00 a night in the demo's main tariff plan: two nights,
+# 2 x 1200.00 = 2400.00 to pay.
+hotelTotal=2400.00
+hotelStay() {
+    local from day stays stay started
+    day=$(date +%Y-%m-%d)
+    # The windows of the roads before are in the dump too: this program's are after it.
+    started=$(dumpLines)
+    TARVIK_WORKSTATION=hotel start -user=hotel
+    if ! login hotel || ! waitFor 90 mainUp; then
+        fail "the receptionist's back office did not appear"
+        stopRoad
+        return
+    fi
+    stays=$(sqlValue "select coalesce(cast(list(ID) as varchar(8000)), '0') from JOR_HT_RESERVATION_DT")
+    [ -s "$work/texts.txt" ] || dumpTexts
+    checkWindowTexts hotel-main
+    clickOn "the chessboard's button" "$started" fMain/tbCHECKBOARD || { stopRoad; return; }
+    from=$clicked
+    local d
+    for d in 0 2; do
+        if ! waitFor 30 celled "$from" fCHECKBOARD Scheduler/9184 "$(date -d "+$d day" +%Y-%m-%d)T00:00"; then
+            shot road-no-hotel-cell
+            fail "the chessboard shows no cell of room 103 on day $d"
+            stopRoad
+            return
+        fi
+    done
+    sleep 1
+    shot road-hotel-chessboard
+    checkWindowTexts hotel-chessboard
+    read -r ox oy <<<"$(originOf "$from" fCHECKBOARD)"
+    read -r ax ay <<<"$(cellOf "$from" fCHECKBOARD Scheduler/9184 "${day}T00:00")"
+    read -r bx by <<<"$(cellOf "$from" fCHECKBOARD Scheduler/9184 "$(date -d "+2 day" +%Y-%m-%d)T00:00")"
+    ax=$((ax + ox)) ay=$((ay + oy)) bx=$((bx + ox)) by=$((by + oy))
+    # The days pressed, dragged over and let go; the menu of the selection, its item of a
+    # new stay.
+    xdotool mousemove --window "$main" $ax $ay sleep 0.3 mousedown 1 sleep 0.2 mousemove --window "$main" $((ax + 10)) $ay \
+        sleep 0.2 mousemove --window "$main" $bx $by sleep 0.3 mouseup 1
+    sleep 1
+    shot road-hotel-selected
+    from=$(dumpLines)
+    xdotool mousemove --window "$main" $((ax + 5)) $ay sleep 0.3 click 3
+    if ! waitFor 20 placed "$from" pmContent/acAdd; then
+        shotAll road-no-hotel-menu
+        fail "the chessboard's menu has no item of a new stay"
+        stopRoad
+        return
+    fi
+    shot road-hotel-menu
+    local menu at editor
+    menu=$(menuWindows | tail -1)
+    at=$(placeOf "$from" pmContent/acAdd)
+    editor=$(dumpLines)
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$menu" $at sleep 0.3 click 1
+    if ! waitFor 30 fielded "$editor" edSURNAME; then
+        shotAll road-no-stay-editor
+        fail "the new stay's editor did not open"
+        stopRoad
+        return
+    fi
+    sleep 1.5
+    shot road-stay-editor "$(topWindow)"
+    checkWindowTexts stay-editor
+    # The guest typed and made a client on the question.
+    typeInto "the guest's surname" "$editor" edSURNAME "Мельник" || { stopRoad; return; }
+    typeInto "the guest's name" "$editor" edNAME "Андрій" || { stopRoad; return; }
+    clickOn "the guest's search" "$editor" fJOR_HT_RESERVATION_DT_EDITOR/btSearch || { stopRoad; return; }
+    answerBox stay-client "$clicked" || { stopRoad; return; }
+    sleep 1
+    shotAll road-stay-guest
+    # Checked in.
+    clickOn "the check-in" "$editor" fJOR_HT_RESERVATION_DT_EDITOR/rbStatus2 || { stopRoad; return; }
+    answerBox stay-check-in "$clicked" || { stopRoad; return; }
+    # The check-in's time: now, as offered.
+    local asked=$clicked
+    if ! waitFor 20 placed "$asked" fInputDateTime/btOk; then
+        shotAll road-no-check-in-time
+        fail "the check-in asks no time"
+        stopRoad
+        return
+    fi
+    sleep 0.5
+    shot road-stay-check-in-time "$(topWindow)"
+    clickOn "the check-in time's OK" "$asked" fInputDateTime/btOk || { stopRoad; return; }
+    sleep 2
+    shotAll road-stay-check-in
+    local stayEd=fJOR_HT_RESERVATION_DT_EDITOR
+    clickTab "the bills' page" "$editor" $stayEd tsChecks || { stopRoad; return; }
+    local page=$clicked
+    waitFor 20 framedButton "$page" $stayEd frJOR_HT_CHECKS tbAdd || { shotAll road-no-bills; fail "the bills' page shows no list of bills"; stopRoad; return; }
+    sleep 1
+    shot road-stay-bills "$(topWindow)"
+    checkWindowTexts stay-bills
+    # A new hotel cheque of the stay: its header as offered.
+    clickInFrame "the new bill" "$page" $stayEd frJOR_HT_CHECKS tbAdd || { stopRoad; return; }
+    local header=$clicked
+    if ! waitFor 20 placed "$header" fJOR_HT_CHECKS_EDITOR/btOk; then
+        shotAll road-no-bill-header
+        fail "the new bill's header did not open"
+        stopRoad
+        return
+    fi
+    sleep 0.5
+    shot road-stay-bill-header "$(topWindow)"
+    clickOn "the bill header's OK" "$header" fJOR_HT_CHECKS_EDITOR/btOk || { stopRoad; return; }
+    sleep 1.5
+    # The stay's outstanding service onto the bill, its whole sum as offered.
+    clickOn "the service onto the bill" "$page" $stayEd/btAdd_NTR || { stopRoad; return; }
+    local sum=$clicked
+    # A part of the service would ask its sum; the whole goes as it is.
+    if waitFor 4 placed "$sum" fJOR_HT_VAR_PAY/btOk; then
+        sleep 0.5
+        shot road-stay-bill-sum "$(topWindow)"
+        clickOn "the sum's OK" "$sum" fJOR_HT_VAR_PAY/btOk || { stopRoad; return; }
+    fi
+    sleep 2
+    shot road-stay-bill-line "$(topWindow)"
+    checkWindowTexts stay-bill
+    # The bill printed from its list's menu: stored on the question, then told where it went.
+    read -r fx fy <<<"$(frameOf "$page" $stayEd frJOR_HT_CHECKS)"
+    local menuFrom=$(dumpLines)
+    xdotool mousemove --window "$(topWindow)" $((fx + 60)) $((fy + 45)) sleep 0.3 click 3
+    if ! waitFor 20 placed "$menuFrom" acPrint; then
+        shotAll road-no-bill-menu
+        fail "the bills' menu has no print"
+        stopRoad
+        return
+    fi
+    shot road-stay-bill-menu
+    menu=$(menuWindows | tail -1)
+    at=$(placeOf "$menuFrom" acPrint)
+    local printed=$(dumpLines)
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$menu" $at sleep 0.3 click 1
+    answerBox stay-bill-print "$printed" || { stopRoad; return; }
+    local told=$clicked
+    if waitFor 15 placed "$told" OK; then
+        shot road-stay-bill-pdf-message "$(topWindow)"
+        clickOn "the message's OK" "$told" OK
+    fi
+    sleep 1.5
+    shotAll road-stay-bill-printed
+    checkWindowTexts stay-bill-print
+    # The payments' page: a cash document of the guest as offered, then the bill paid by it.
+    clickTab "the payments' page" "$editor" $stayEd tsPay || { stopRoad; return; }
+    page=$clicked
+    sleep 1
+    shot road-stay-payments "$(topWindow)"
+    checkWindowTexts stay-payments
+    clickInFrame "the new payment" "$page" $stayEd frHT_PAYS tbAdd || { stopRoad; return; }
+    local payment=$clicked
+    if ! waitFor 20 placed "$payment" fHT_PAYS_EDITOR/btOk; then
+        shotAll road-no-payment-editor
+        fail "the new payment's editor did not open"
+        stopRoad
+        return
+    fi
+    sleep 0.5
+    shot road-stay-payment-editor "$(topWindow)"
+    checkWindowTexts stay-payment-editor
+    clickOn "the payment's OK" "$payment" fHT_PAYS_EDITOR/btOk || { stopRoad; return; }
+    sleep 1.5
+    clickOn "the bill's payment" "$page" $stayEd/btPay || { stopRoad; return; }
+    sum=$clicked
+    if waitFor 6 placed "$sum" fJOR_HT_VAR_PAY/btOk; then
+        sleep 0.5
+        shot road-stay-pay-sum "$(topWindow)"
+        checkWindowTexts stay-pay-sum
+        clickOn "the paid sum's OK" "$sum" fJOR_HT_VAR_PAY/btOk || { stopRoad; return; }
+    fi
+    sleep 2
+    shotAll road-stay-paid
+    checkWindowTexts stay-paid
+    # Checked out from the general page: asked, then its time as offered.
+    clickTab "the general page" "$editor" $stayEd tsGeneral || { stopRoad; return; }
+    page=$clicked
+    clickOn "the check-out" "$page" $stayEd/rbStatus3 || { stopRoad; return; }
+    local round
+    for round in 1 2 3; do
+        asked=$clicked
+        waitFor 15 eval 'placed "$asked" Yes || placed "$asked" OK || placed "$asked" fInputDateTime/btOk' || break
+        sleep 0.5
+        if placed "$asked" fInputDateTime/btOk; then
+            shot road-stay-check-out-time "$(topWindow)"
+            clickOn "the check-out time's OK" "$asked" fInputDateTime/btOk || { stopRoad; return; }
+        else
+            answerBox stay-check-out-$round "$asked" || { stopRoad; return; }
+        fi
+    done
+    sleep 2
+    shotAll road-stay-checked-out
+    # The general page's sums show the bill paid: the stay's sum paid, nothing unpaid.
+    local shown
+    shown=$(tail -n +"$page" "$TARVIK_WINDOW_TEXTS" | awk -F'\t' '$1 == "label" && $2 == "lPayedSum_NTR" { p = $3 } $1 == "label" && $2 == "lNotPayedSum_NTR" { u = $3 } END { print p "|" u }' | tr -cd '0-9.|-')
+    sumIs "the stay's paid sum shown" "${shown%|*}" $hotelTotal
+    sumIs "the stay's unpaid sum shown" "${shown#*|}" 0
+    checkWindowTexts stay-checked-out
+    if visibleWindows | grep -qx "$(topWindow)" && placed "$page" $stayEd/btOk; then
+        clickOn "the stay's OK" "$page" $stayEd/btOk
+    fi
+    waitFor 20 mainOnly || { shotAll road-stay-not-closed; fail "the stay's editor stayed open"; }
+    sleep 1.5
+    shot road-stay-done
+    checkWindowTexts stay-done
+    stopRoad
+    stay=$(sqlValue "select first 1 DT.ID from JOR_HT_RESERVATION_DT DT join JOR_HT_ACCOM A on A.HD_ID = DT.ID where DT.ID not in ($stays) and A.ROOM_ID = 9184 order by DT.ID desc")
+    case "$stay" in '' | *[!0-9]*)
+        fail "the chessboard stored no stay in room 103: $stay"
+        return
+        ;;
+    esac
+    [ "$(sqlValue "select STATUS from JOR_HT_RESERVATION_DT where ID = $stay")" = 3 ] || fail "the stay $stay is not checked out"
+    [ "$(sqlValue "select iif(FACT_START is not null and FACT_STOP >= FACT_START, 'in-out', 'no') from JOR_HT_RESERVATION_DT where ID = $stay")" = in-out ] ||
+        fail "the stay has no check-in with a check-out after it"
+    [ "$(sqlValue "select K.SURNAME || K.NAME from DIC_CLIENT K join JOR_HT_RESERVATION_DT DT on DT.CLIENT_ID = K.ID where DT.ID = $stay")" = "МельникАндрій" ] ||
+        fail "the stay's guest is not the one typed"
+    # Two nights booked: from today's check-in to the check-out two days later.
+    [ "$(sqlValue "select datediff(day from min(DATE_START) to max(DATE_STOP)) || ' ' || cast(min(DATE_START) as date) from JOR_HT_ACCOM where HD_ID = $stay")" = "2$day" ] ||
+        fail "the stay is not two nights from today"
+    sumIs "the stay's accommodation" "$(sqlValue "select sum(SUMM) from JOR_HT_ACCOM where HD_ID = $stay")" "$hotelTotal"
+    sumIs "the stay's bill" "$(sqlValue "select sum(SUMM) from JOR_HT_CHECKS where HD_ID = $stay")" "$hotelTotal"
+    sumIs "the bill's lines" "$(sqlValue "select sum(L.SUM_) from JOR_HT_CHECKS_DT L join JOR_HT_CHECKS C on C.ID = L.HD_ID where C.HD_ID = $stay")" "$hotelTotal"
+    [ "$(sqlValue "select count(*) || ':' || min(DOC_STATE) from JOR_HT_CHECKS where HD_ID = $stay")" = "1:1" ] || fail "the stay's one bill is not closed"
+    # Paid by the guest's cash document, spent whole on the bill: the balance is nil.
+    sumIs "the guest's cash" "$(sqlValue "select sum(H.DOC_SUM) from JOR_CASH H join JOR_HT_RESERVATION_DT DT on H.CONTRAGENT_ID = DT.CLIENT_ID where DT.ID = $stay and H.CONTRAGENT_TYPE_ID = 2 and H.DOC_TYPE_ID = 0")" "$hotelTotal"
+    sumIs "the stay's payments" "$(sqlValue "select sum(PAYED_SUM) from Z\$JOR_HT_RESERVATION_DT_PAYS_S($stay)")" "$hotelTotal"
+    sumIs "the bill's rest" "$(sqlValue "select coalesce(sum(REST_SUM), -1) from Z\$JOR_HT_CHECKS_FOR_PAY_S($stay, 'ID = $stay')")" 0
+    sumIs "the stay's unbilled services" "$(sqlValue "select coalesce(sum(SUM_), 0) from Z\$HT_OUTSTANDING_SERVICE_S($stay, 'ID = $stay')")" 0
+    sumIs "the guest's balance" "$(sqlValue "select RESULT from GET_CONTR_AVALIBLE_CREDIT(2, (select CLIENT_ID from JOR_HT_RESERVATION_DT where ID = $stay))")" 0
+    # The bill the desk printed: its number, its line of room 103 and its total.
+    local num f text found=
+    num=$(sqlValue "select NUM from JOR_HT_CHECKS where HD_ID = $stay")
+    for f in "$TARVIK_RUN_DIR"/*-4-*.pdf; do
+        [ -e "$f" ] || continue
+        text=$(pdftotext "$f" - 2>/dev/null | tr -d ' ')
+        grep -qx "РАХУНОКГОТЕЛЮ№$num" <<<"$text" || continue
+        found=$f
+        grep -qx 103 <<<"$text" || fail "the printed bill has no line of room 103: $text"
+        [ "$(grep -cx "$hotelTotal" <<<"$text")" -ge 2 ] || fail "the printed bill does not read $hotelTotal for its line and its total: $text"
+        cp "$f" "$out/"
+    done
+    [ -n "$found" ] || fail "no printed bill $num of the stay in the run folder"
+}
+
 # DEMO_ROADS picks the roads to go (names apart by spaces), all of them when unset.
-roads=${DEMO_ROADS:-"telephone club slot"}
+roads=${DEMO_ROADS:-"telephone club slot hotel"}
 for road in $roads; do
     case "$road" in
     telephone) telephoneOrder ;;
     club) clubVisit ;;
     slot) timeSlot ;;
+    hotel) hotelStay ;;
     *) fail "no road called $road" ;;
     esac
 done

@@ -73,7 +73,7 @@ def main(texts_file, language, dump_file, first_line):
             fault = "the window is %dx%d, larger than the screen's %dx%d" % (w, h, rw, rh)
         elif kind == "cut":
             fault = "the caption of %s is cut: \"%s\"" % (name or "a button", text)
-        elif kind in ("place", "origin", "field", "combo", "cell"):
+        elif kind in ("place", "origin", "field", "combo", "cell", "tabplace", "frame"):
             continue
         elif kind == "column":
             # "FIELD FORM/GRID": the column's field and where its titles are kept.

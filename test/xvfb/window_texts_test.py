@@ -29,6 +29,8 @@ CASES = [
     ("item", "lookInCombo", "/tmp/run", False),  # a path
     ("column", "CNT F/dbg", "CNT", True),  # the field's name for a title
     ("place", "btExit", "100 200 80 30 Exit", False),  # where a button lies
+    ("tabplace", "tsChecks", "360 12 70 24 Checks", False),  # where a tab lies
+    ("frame", "frJOR_HT_CHECKS", "500 30 484 286", False),  # where a data frame lies
     ("size", "fTest", "1280 745 1366 768", False),  # inside the screen
     ("size", "fTest", "1280 800 1366 768", True),  # taller than the screen
     ("size", "fTest", "1400 700 1366 768", True),  # wider than the screen

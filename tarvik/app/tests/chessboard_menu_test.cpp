@@ -132,7 +132,7 @@ TEST_F(ChessboardMenu, TheDemoChessboardShowsTheStayingGuestOnTodaysDateInUkrain
     EXPECT_TRUE(seen.opened);
     EXPECT_EQ(seen.title, QStringLiteral("Шахматка номерів"));
     EXPECT_EQ(seen.viewCaption, QStringLiteral("По годинах"));
-    EXPECT_EQ(seen.rooms, (QStringList{QStringLiteral("101"), QStringLiteral("102")}));
+    EXPECT_EQ(seen.rooms, (QStringList{QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103")}));
     EXPECT_TRUE(seen.barOnToday);
     EXPECT_EQ(seen.editor, QStringLiteral("tarvik::TfJOR_HT_RESERVATION_DT_EDITOR"));
     // The bar of the new stay stands from the first day to the third, two nights.

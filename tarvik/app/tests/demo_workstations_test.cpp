@@ -82,7 +82,32 @@ TEST_F(DemoWorkstations, TheHotelReceptionOpensOnTheHotelsMenuModeAndItsChessboa
     EXPECT_EQ(first.mode, QStringLiteral("Готель"));
     EXPECT_EQ(first.visible, (QStringList{"acCHECKBOARD", "acJOR_HT_RESERVATION", "acJOR_HT_CHECKS"}));
     EXPECT_EQ(title, QStringLiteral("Шахматка номерів"));
-    EXPECT_EQ(rooms, (QStringList{QStringLiteral("101"), QStringLiteral("102")}));
+    EXPECT_EQ(rooms, (QStringList{QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103")}));
+}
+
+// A stop signal (as a session manager ends programs) while the reception's chessboard is
+// open ends the program as its close does: the main window goes with the board still in it,
+// whose closing releases the board's toolbar button, and no session row is left.
+TEST_F(DemoWorkstations, AStopSignalWithTheChessboardOpenEndsTheReceptionAsItsCloseDoes)
+{
+    atWorkstation(9594, 5);
+    bool opened = false;
+    UiScript script;
+    atBackOffice(
+        script,
+        [&](TfMain* m) {
+            m->action(QStringLiteral("acCHECKBOARD"))->trigger();
+            QTest::qWait(50);
+            opened = m->findChild<TfCHECKBOARD*>() != nullptr;
+            // What the program's stop signal handler hands the main window (the test's own
+            // binary keeps its signals to itself).
+            m->StopOnSignal();
+        },
+        false);
+    EXPECT_EQ(runAs(QStringLiteral("hotel")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from SYS_SESSIONS where WS_ID = 9594")).value(0).toInt(), 0);
 }
 
 TEST_F(DemoWorkstations, TheCallCentreOpensOnTheOperatorsMenuModeAndTheDaysTelephoneOrders)

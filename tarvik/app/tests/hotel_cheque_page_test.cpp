@@ -968,7 +968,7 @@ TEST_F(HotelDeskRoad, TheDemosStayingGuestPaysTheStayInCashAndTheChessboardShows
                               .section(u':', 0, 0);
     ASSERT_FALSE(owing.isEmpty());
     struct {
-        QString hintBefore, hintAfter, offered, paidWith;
+        QString hintBefore, hintAfter, offered, paidWith, paidShown, unpaidBefore, unpaidShown;
         QStringList asked;
     } seen;
     UiScript script;
@@ -1011,6 +1011,7 @@ TEST_F(HotelDeskRoad, TheDemosStayingGuestPaysTheStayInCashAndTheChessboardShows
                 ed->chequeLines->acPrint->trigger();
                 EXPECT_TRUE(print.done());
             }
+            seen.unpaidBefore = ed->lNotPayedSum_NTR->text();
             ed->pcReserv->setCurrentWidget(ed->tsPay);
             {
                 ModalScript cash;
@@ -1029,6 +1030,11 @@ TEST_F(HotelDeskRoad, TheDemosStayingGuestPaysTheStayInCashAndTheChessboardShows
                 QTest::mouseClick(ed->payments->btPay, Qt::LeftButton);
                 EXPECT_TRUE(pay.done());
             }
+            // Back on the general page, its sums show the payment.
+            ed->pcReserv->setCurrentWidget(ed->tsGeneral);
+            QTest::qWait(20);
+            seen.paidShown = ed->lPayedSum_NTR->text();
+            seen.unpaidShown = ed->lNotPayedSum_NTR->text();
             shot(ed, QStringLiteral("hotel_desk_paid.png"));
             QTest::mouseClick(ed->btOk, Qt::LeftButton);
         });
@@ -1044,6 +1050,11 @@ TEST_F(HotelDeskRoad, TheDemosStayingGuestPaysTheStayInCashAndTheChessboardShows
     EXPECT_FALSE(seen.hintAfter.isEmpty());
     EXPECT_FALSE(seen.hintAfter.contains(owing)) << seen.hintAfter.toStdString();
     EXPECT_GT(reservation_line::moneyOf(seen.offered), 0) << seen.offered.toStdString();
+    EXPECT_EQ(reservation_line::moneyOf(seen.paidShown), reservation_line::moneyOf(seen.offered))
+        << seen.paidShown.toStdString();
+    EXPECT_EQ(reservation_line::moneyOf(seen.unpaidBefore) - reservation_line::moneyOf(seen.unpaidShown),
+              reservation_line::moneyOf(seen.offered))
+        << seen.unpaidBefore.toStdString() << " -> " << seen.unpaidShown.toStdString();
     EXPECT_EQ(seen.paidWith, sql(QStringLiteral("select MSG_VALUE from LNG_MESSAGES where LNG_ID = 1 and MSG_ID = "
                                                 "'htpaycash'"))
                                  .value(0)

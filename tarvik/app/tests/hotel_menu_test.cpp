@@ -128,7 +128,7 @@ TEST_F(HotelMenu, TheDemoHotelsRoomsOpenWithTheirCardAndEditorInUkrainian)
     EXPECT_TRUE(script.done());
     ASSERT_TRUE(seen.opened);
     EXPECT_EQ(seen.title, QStringLiteral("Номерний фонд"));
-    EXPECT_EQ(seen.rooms, (QStringList{QStringLiteral("101"), QStringLiteral("102")}));
+    EXPECT_EQ(seen.rooms, (QStringList{QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103")}));
     EXPECT_EQ(seen.cardTitle, QStringLiteral("Номер"));
     EXPECT_TRUE(seen.cardText.startsWith(QStringLiteral("Номер: 101\r\nПоверх: 1 поверх\r\nКорпус: Корпус А\r\n"
                                                         "Категорія: Стандарт\r\n\r\nЗручності: \r\n")))
@@ -543,7 +543,7 @@ TEST_F(HotelMenu, APhotoOfANewRoomSavesTheRoomFirstAndCancelDropsBoth)
             auto* ed = qobject_cast<TfDIC_ROOMS_FUND_EDITOR*>(w);
             ASSERT_TRUE(ed);
             QTest::qWait(20);
-            QTest::keyClicks(ed->edNAME, QStringLiteral("103"));
+            QTest::keyClicks(ed->edNAME, QStringLiteral("104"));
             ModalScript photo;
             photo.then([&seen, ed](QWidget* p) {
                 seen.roomPostedFirst = ed->DataSource()->state() == dataset::State::Edit &&
@@ -566,7 +566,7 @@ TEST_F(HotelMenu, APhotoOfANewRoomSavesTheRoomFirstAndCancelDropsBoth)
     EXPECT_TRUE(seen.roomPostedFirst);
     EXPECT_EQ(seen.photosInEditor, 1);
     EXPECT_FALSE(seen.photoId.isNull());
-    EXPECT_EQ(sql(QStringLiteral("select count(*) from DIC_ROOMS_FUND where NAME = '103'")).value(0).toInt(), 0);
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from DIC_ROOMS_FUND where NAME = '104'")).value(0).toInt(), 0);
     EXPECT_EQ(sql(QStringLiteral("select count(*) from DIC_PHOTOMAT where ROOM_ID is not null")).value(0).toInt(), 0);
 }
 

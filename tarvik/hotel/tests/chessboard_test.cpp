@@ -86,6 +86,9 @@ protected:
     void SetUp() override
     {
         DemoFormTest::SetUp();
+        // The board's cases are written on the demo's first two rooms: the free room the
+        // demo keeps for a new booking is not on it.
+        other(QStringLiteral("delete from DIC_ROOMS_FUND where ID = 9184"));
         m_dlg.LngID = 2;
         // The demo administrator's employee, as the login finds it.
         CurrentSession().setEmployeeID(id(7600));
