@@ -2,7 +2,8 @@
    when; the cleaning materials written off for the rooms cleaned or lived in; and the texts
    of the board's cleaning, write-off and e-mail actions.
    The cleaning log and the cleaning kinds are made by later scripts,
-   so the statements that read or write them are reached at run time. */
+   so the statements that read or write them are reached at run time. The choice of the
+   cleaning kind due for a room is made here once, for the day's cleaning document too. */
 set term ^ ;
 
 /* One cleaning of a room: it ended at DATE_END, done by EMPLOYEE_ID. */
@@ -20,35 +21,23 @@ begin
         (:ROOM_ID, :DATE_END, :EMPLOYEE_ID);
 end^
 
-/* The goods one cleaning of a room at a moment uses up: those of the active cleaning kind
-   that fits the room best, as the day's cleaning document chooses it (the kind due for what
-   happens in the room that day first: a check-out, a check-in, a stay going on, else one by
-   hand; then the kind of the room, of its category, the general one). A line counted per person is multiplied
-   by the guests of the stay in the room at that moment, or of the stay that ended that day
-   before it; goods whose count comes to nothing are left out. */
-create procedure HT_ROOM_CLEANING_GOODS (ROOM_ID bigint, AT_ timestamp)
-returns (GOODS_ID bigint, UNIT_ID bigint, CNT numeric(18, 6))
+/* The cleaning kind due for a room on a day: the active kind that fits the room best. A
+   kind fits a room when it names the room, or names no room and the room's category or no
+   category. The kind due for what happens in the room that day comes first (DUE: 2 a
+   check-out, also one already made, 1 a check-in, 0 a stay going on, else 3, one by hand;
+   an annulled stay, status 4, counts for nothing), then the kind that names the room, then
+   the category's, then the general one. KIND_ID is null when no kind fits. */
+create procedure HT_ROOM_CLEANING_KIND (ROOM_ID bigint, DAY_ date)
+returns (KIND_ID bigint, DUE smallint)
 as
 declare variable CATEG bigint;
-declare variable DUE smallint;
-declare variable PERSONS integer;
-declare variable PER_PERSON smallint;
 declare variable DAY_START timestamp;
 declare variable DAY_END timestamp;
 begin
     CATEG = null;
     select CATEG_ID from DIC_ROOMS_FUND where ID = :ROOM_ID into :CATEG;
-    DAY_START = cast(cast(AT_ as date) as timestamp);
+    DAY_START = cast(DAY_ as timestamp);
     DAY_END = dateadd(1 day to DAY_START);
-    PERSONS = 0;
-    select first 1 DT.CNT_ADULT + DT.CNT_KID + DT.CNT_ADD_ADULT + DT.CNT_ADD_KID + DT.CNT_KID_F
-      from JOR_HT_ACCOM A join JOR_HT_RESERVATION_DT DT on DT.ID = A.HD_ID
-     where A.ROOM_ID = :ROOM_ID and DT.STATUS in (2, 3)
-       and coalesce(A.ACTUAL_START, A.DATE_START) <= :AT_
-       and coalesce(A.ACTUAL_STOP, A.DATE_STOP) >= :DAY_START
-     order by iif(coalesce(A.ACTUAL_STOP, A.DATE_STOP) >= :AT_, 0, 1), coalesce(A.ACTUAL_STOP, A.DATE_STOP) desc,
-              A.ID desc
-      into :PERSONS;
     DUE = 3;
     if (exists(select 1 from JOR_HT_ACCOM A join JOR_HT_RESERVATION_DT DT on DT.ID = A.HD_ID
                 where A.ROOM_ID = :ROOM_ID and DT.STATUS < 4
@@ -65,16 +54,47 @@ begin
                        and coalesce(A.ACTUAL_START, A.DATE_START) < :DAY_START
                        and coalesce(A.ACTUAL_STOP, A.DATE_STOP) >= :DAY_END)) then
         DUE = 0;
+    KIND_ID = null;
+    execute statement (
+        'select first 1 K.ID from DIC_CLEANING K where K.IS_ACTIVE = 1 '
+        || ' and (K.ROOM_ID = :R or (K.ROOM_ID is null and (K.CATEG_ID = :C or K.CATEG_ID is null))) '
+        || 'order by iif(K.INTERVAL_TYPE_ID = :DUE, 0, 1), iif(K.ROOM_ID = :R, 0, iif(K.CATEG_ID is not null, 1, 2)), '
+        || ' K.ID')
+        (R := :ROOM_ID, C := :CATEG, DUE := :DUE)
+        into :KIND_ID;
+    suspend;
+end^
+
+/* The goods one cleaning of a room at a moment uses up: those of the cleaning kind due for
+   the room that day. A line counted per person is multiplied by the guests of the stay in
+   the room at that moment, or of the stay that ended that day before it; goods whose count
+   comes to nothing are left out. */
+create procedure HT_ROOM_CLEANING_GOODS (ROOM_ID bigint, AT_ timestamp)
+returns (GOODS_ID bigint, UNIT_ID bigint, CNT numeric(18, 6))
+as
+declare variable KIND bigint;
+declare variable PERSONS integer;
+declare variable PER_PERSON smallint;
+declare variable DAY_START timestamp;
+begin
+    DAY_START = cast(cast(AT_ as date) as timestamp);
+    PERSONS = 0;
+    select first 1 DT.CNT_ADULT + DT.CNT_KID + DT.CNT_ADD_ADULT + DT.CNT_ADD_KID + DT.CNT_KID_F
+      from JOR_HT_ACCOM A join JOR_HT_RESERVATION_DT DT on DT.ID = A.HD_ID
+     where A.ROOM_ID = :ROOM_ID and DT.STATUS in (2, 3)
+       and coalesce(A.ACTUAL_START, A.DATE_START) <= :AT_
+       and coalesce(A.ACTUAL_STOP, A.DATE_STOP) >= :DAY_START
+     order by iif(coalesce(A.ACTUAL_STOP, A.DATE_STOP) >= :AT_, 0, 1), coalesce(A.ACTUAL_STOP, A.DATE_STOP) desc,
+              A.ID desc
+      into :PERSONS;
+    select KIND_ID from HT_ROOM_CLEANING_KIND(:ROOM_ID, cast(:AT_ as date)) into :KIND;
+    if (KIND is null) then
+        exit;
     for execute statement (
         'select D.GOODS_ID, coalesce(D.UNIT_ID, G.UNIT_ID), D.CNT, D.WRITE_OFF_TYPE_ID '
         || 'from DIC_CLEANING_DT D join DIC_GOODS G on G.ID = D.GOODS_ID '
-        || 'where D.HD_ID = '
-        || '(select first 1 K.ID from DIC_CLEANING K where K.IS_ACTIVE = 1 '
-        || ' and (K.ROOM_ID = :R or (K.ROOM_ID is null and (K.CATEG_ID = :C or K.CATEG_ID is null))) '
-        || ' order by iif(K.INTERVAL_TYPE_ID = :DUE, 0, 1), iif(K.ROOM_ID = :R, 0, iif(K.CATEG_ID is not null, 1, 2)), '
-        || ' K.ID) '
-        || 'order by D.ID')
-        (R := :ROOM_ID, C := :CATEG, DUE := :DUE)
+        || 'where D.HD_ID = :K order by D.ID')
+        (K := :KIND)
         into :GOODS_ID, :UNIT_ID, :CNT, :PER_PERSON do
     begin
         if (PER_PERSON = 1) then

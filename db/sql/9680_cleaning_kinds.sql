@@ -27,58 +27,26 @@ commit;
 
 set term ^ ;
 /* The day's cleaning document of the session's workstation: the workstation's next number,
-   the employee given, and a line for every room marked to be cleaned, with the active kind
-   that fits it best. A kind fits a room when it names the room, or names no room and the
-   room's category or no category. The kind due for what happened in the room today comes
-   first (a check-out, also one already made, a check-in, a stay going on, else one by
-   hand; an annulled stay, status 4, counts for nothing), then the kind that names the
-   room, then the category's, then the general one. A room no kind fits gets a line
-   without a kind. */
+   the employee given, and a line for every room marked to be cleaned, with the cleaning kind
+   due for it today (HT_ROOM_CLEANING_KIND). A room no kind fits gets a line without a kind. */
 create procedure CHESS_CREATE_CLEANING (WS_ID bigint, EMPLOYEE_ID bigint)
 returns (ID bigint)
 as
 declare variable USER_ID bigint;
 declare variable NUM varchar(40);
 declare variable ROOM bigint;
-declare variable CATEG bigint;
-declare variable DUE smallint;
 declare variable KIND bigint;
-declare variable DAY_START timestamp;
-declare variable DAY_END timestamp;
 begin
     select USER_ID from SYS_SESSIONS where ID = current_connection into :USER_ID;
     select NUMBER from GET_NUMBER(coalesce(:USER_ID, 0), coalesce(:WS_ID, 0), 'JOR_CLEANING') into :NUM;
     ID = gen_id(GEN_JOR_CLEANING_ID, 1);
     insert into JOR_CLEANING (ID, GRP_ID, DATE_TIME, NUM, EMPLOYEE_ID, DOC_STATE)
         values (:ID, 0, current_timestamp, :NUM, (select ID from DIC_EMPLOYEE where ID = :EMPLOYEE_ID), 0);
-    DAY_START = cast(current_date as timestamp);
-    DAY_END = dateadd(1 day to DAY_START);
-    for select R.ID, R.CATEG_ID from DIC_ROOMS_FUND R where R.IS_CLEAN = 0 order by R.NN_SORT, R.NAME, R.ID
-        into :ROOM, :CATEG do
+    for select R.ID from DIC_ROOMS_FUND R where R.IS_CLEAN = 0 order by R.NN_SORT, R.NAME, R.ID
+        into :ROOM do
     begin
-        DUE = 3;
-        if (exists(select 1 from JOR_HT_ACCOM A join JOR_HT_RESERVATION_DT DT on DT.ID = A.HD_ID
-                    where A.ROOM_ID = :ROOM and DT.STATUS < 4
-                      and coalesce(A.ACTUAL_STOP, A.DATE_STOP) >= :DAY_START
-                      and coalesce(A.ACTUAL_STOP, A.DATE_STOP) < :DAY_END)) then
-            DUE = 2;
-        else if (exists(select 1 from JOR_HT_ACCOM A join JOR_HT_RESERVATION_DT DT on DT.ID = A.HD_ID
-                         where A.ROOM_ID = :ROOM and DT.STATUS < 4
-                           and coalesce(A.ACTUAL_START, A.DATE_START) >= :DAY_START
-                           and coalesce(A.ACTUAL_START, A.DATE_START) < :DAY_END)) then
-            DUE = 1;
-        else if (exists(select 1 from JOR_HT_ACCOM A join JOR_HT_RESERVATION_DT DT on DT.ID = A.HD_ID
-                         where A.ROOM_ID = :ROOM and DT.STATUS < 4
-                           and coalesce(A.ACTUAL_START, A.DATE_START) < :DAY_START
-                           and coalesce(A.ACTUAL_STOP, A.DATE_STOP) >= :DAY_END)) then
-            DUE = 0;
         KIND = null;
-        select first 1 C.ID from DIC_CLEANING C
-         where C.IS_ACTIVE = 1
-           and (C.ROOM_ID = :ROOM or (C.ROOM_ID is null and (C.CATEG_ID = :CATEG or C.CATEG_ID is null)))
-         order by iif(C.INTERVAL_TYPE_ID = :DUE, 0, 1),
-                  iif(C.ROOM_ID = :ROOM, 0, iif(C.CATEG_ID is not null, 1, 2)), C.ID
-          into :KIND;
+        select KIND_ID from HT_ROOM_CLEANING_KIND(:ROOM, current_date) into :KIND;
         insert into JOR_CLEANING_DT (ID, HD_ID, ROOM_ID, CLEANING_ID)
             values (gen_id(GEN_JOR_CLEANING_DT_ID, 1), :ID, :ROOM, :KIND);
     end

@@ -111,62 +111,6 @@ if [ -n "$cheque" ]; then
     cp "$TARVIK_RUN_DIR"/*"-$cheque-"*.pdf "$out/" 2>/dev/null
 fi
 
-# The windows of the program other than the given ones.
-windowsAbove() { # windowsAbove BASE...
-    local w b
-    for w in $(visibleWindows); do
-        for b in "$@"; do [ "$w" = "$b" ] && continue 2; done
-        echo "$w"
-    done
-}
-somethingAbove() { [ -n "$(windowsAbove "$@")" ]; }
-nothingAbove() { [ -z "$(windowsAbove "$@")" ]; }
-# What a key or a click opened above the base windows is looked at as the menu's windows
-# are (its picture, an error box, its title and texts in the user's language, its size)
-# and closed again: Escape, then the window manager's close. Returns 1 when nothing
-# opened; an error box fails the walk unless its label is one given to the walk.
-frontKeysOpened=0
-lookAbove() { # lookAbove LABEL BASE...
-    lookAtAbove "$@" || return 1
-    closeAbove "$@"
-}
-lookAtAbove() { # lookAtAbove LABEL BASE...
-    local label=$1 w n=0
-    shift
-    somethingAbove "$@" || return 1
-    # Its texts are written a second after it shows.
-    sleep 1.3
-    frontKeysOpened=$((frontKeysOpened + 1))
-    for w in $(windowsAbove "$@"); do
-        n=$((n + 1))
-        shot "$label-$n" "$w"
-        if isErrorBox "$w"; then
-            case "$allowedErrors" in
-            *" $label "*) echo "an error box after $label, as expected" ;;
-            *) fail "an error box after $label: $(xdotool getwindowname "$w")" ;;
-            esac
-        elif ! isMenu "$w" && ! knownText "$(xdotool getwindowname "$w")"; then
-            fail "after $label a window's title is not in the user's language: $(xdotool getwindowname "$w")"
-        fi
-    done
-    echo "$label: $(for w in $(windowsAbove "$@"); do printf '[%s] ' "$(xdotool getwindowname "$w")"; done)" >>"$out/walk.txt"
-    checkWindowTexts "$label"
-    return 0
-}
-closeAbove() { # closeAbove LABEL BASE...
-    local label=$1 w round
-    shift
-    for round in 1 2 3 4 5 6; do
-        somethingAbove "$@" || break
-        for w in $(windowsAbove "$@"); do
-            xdotool windowactivate --sync "$w" 2>/dev/null
-            if [ $round -le 3 ]; then xdotool key Escape; else xdotool key alt+F4; fi
-        done
-        sleep 1
-    done
-    somethingAbove "$@" && fail "after $label a window stays open: $(for w in $(windowsAbove "$@"); do printf '[%s] ' "$(xdotool getwindowname "$w")"; done)"
-    return 0
-}
 # Presses each key on the top one of the base windows and looks at what it opens;
 # a key that is to open a window is written KEY:window.
 pressKeys() { # pressKeys LABEL "BASE..." KEY[:window]...
@@ -335,14 +279,14 @@ shopCashierKeys() { # shopCashierKeys LABEL
     xdotool key ctrl+q
     waitFor 10 nothingAbove "$shop" ||
         fail "$label: Ctrl+Q did not take the senior cashier back to the cashier's screen"
-    echo "$label: windows opened by keys and the senior cashier's buttons: $frontKeysOpened"
+    echo "$label: windows opened by keys and the senior cashier's buttons: $((windowsLookedAt - frontWalkButtons))"
 }
 
 otherFront admin-panel front admin fFRONT_ADMIN
 otherFront kitchen kitchen waiter fCOOKS_FRONT
 otherFront shop-cashier shop cashier fSHOP_FRONT shopCashierKeys
 otherFront fitness fitness reception fFT_FRONT
-echo "windows opened from the fronts' buttons: $frontWalkButtons, by the shop's keys: $frontKeysOpened"
+echo "windows opened from the fronts' buttons: $frontWalkButtons, by the shop's keys: $((windowsLookedAt - frontWalkButtons))"
 
 cp "$work/program.log" "$TARVIK_WINDOW_TEXTS" "$out/" 2>/dev/null
 echo "screenshots in $out"

@@ -461,11 +461,78 @@ skipButton() { # skipButton NAME CAPTION
     return 1
 }
 frontGone() { ! alive || ! xdotool getwindowname "$1" >/dev/null 2>&1 || [ -z "$(visibleWindows | grep -x "$1")" ]; }
+# The windows of the program other than the given ones.
+windowsAbove() { # windowsAbove BASE...
+    local w b
+    for w in $(visibleWindows); do
+        for b in "$@"; do [ "$w" = "$b" ] && continue 2; done
+        echo "$w"
+    done
+}
+somethingAbove() { [ -n "$(windowsAbove "$@")" ]; }
+nothingAbove() { [ -z "$(windowsAbove "$@")" ]; }
+# What a key or a click opened above the base windows is looked at as the menu's windows
+# are (its picture, an error box, its title and texts in the user's language, its size
+# and its captions, which the dump's reader checks) and closed again: Escape, then the
+# window manager's close. Returns 1 when nothing opened. An error box fails the walk
+# unless its label is one given to the walk, or the caller set errorBoxesNoted=1 (the
+# fronts' buttons, some of which need a device this computer lacks): then it is noted.
+windowsLookedAt=0
+errorBoxesNoted=0
+lookAbove() { # lookAbove LABEL BASE...
+    lookAtAbove "$@" || return 1
+    closeAbove "$@"
+}
+lookAtAbove() { # lookAtAbove LABEL BASE...
+    local label=$1 w n=0
+    shift
+    somethingAbove "$@" || return 1
+    # Its texts are written a second after it shows.
+    sleep 1.3
+    windowsLookedAt=$((windowsLookedAt + 1))
+    for w in $(windowsAbove "$@"); do
+        n=$((n + 1))
+        shot "$label-$n" "$w"
+        if isErrorBox "$w"; then
+            case "$allowedErrors" in
+            *" $label "*) echo "an error box after $label, as expected" ;;
+            *)
+                if [ "$errorBoxesNoted" = 1 ]; then
+                    echo "$label shows an error box: $(xdotool getwindowname "$w")"
+                else
+                    fail "an error box after $label: $(xdotool getwindowname "$w")"
+                fi
+                ;;
+            esac
+        elif ! isMenu "$w" && ! knownText "$(xdotool getwindowname "$w")"; then
+            fail "after $label a window's title is not in the user's language: $(xdotool getwindowname "$w")"
+        fi
+    done
+    echo "$label: $(for w in $(windowsAbove "$@"); do printf '[%s] ' "$(xdotool getwindowname "$w")"; done)" >>"$out/walk.txt"
+    checkWindowTexts "$label"
+    return 0
+}
+closeAbove() { # closeAbove LABEL BASE...
+    local label=$1 w round
+    shift
+    for round in 1 2 3 4 5 6; do
+        somethingAbove "$@" || break
+        for w in $(windowsAbove "$@"); do
+            xdotool windowactivate --sync "$w" 2>/dev/null
+            if [ $round -le 3 ]; then xdotool key Escape; else xdotool key alt+F4; fi
+        done
+        sleep 1
+    done
+    somethingAbove "$@" && fail "after $label a window stays open: $(for w in $(windowsAbove "$@"); do printf '[%s] ' "$(xdotool getwindowname "$w")"; done)"
+    return 0
+}
+
 # Clicks each button of the front's window in turn; what a click opens is looked at and
-# closed again (Escape, then the window manager's close) before the next.
+# closed again (lookAbove) before the next.
 frontWalkButtons=0
 walkFrontButtons() { # walkFrontButtons LABEL FORM
-    local label=$1 form=$2 front line name rest x y w h caption round k=0 w2 others
+    local label=$1 form=$2 front line name rest x y w h caption k=0
+    local errorBoxesNoted=1
     front=$(largestWindow)
     [ -n "$front" ] || return
     mapfile -t buttons < <(frontButtons "$form")
@@ -479,34 +546,8 @@ walkFrontButtons() { # walkFrontButtons LABEL FORM
         xdotool windowactivate --sync "$front" 2>/dev/null
         xdotool mousemove --window "$front" "$x" "$y" sleep 0.2 click 1
         sleep 0.8
-        waitFor 4 otherWindow >/dev/null
-        if otherWindow; then
-            # Its texts are written a second after it shows.
-            sleep 1.3
-            frontWalkButtons=$((frontWalkButtons + 1))
-            for w2 in $(visibleWindows); do
-                [ "$w2" = "$front" ] && continue
-                shot "$label-$name-$k" "$w2"
-                if isErrorBox "$w2"; then
-                    echo "$label: $name ($caption) shows an error box: $(xdotool getwindowname "$w2")"
-                elif ! isMenu "$w2" && ! knownText "$(xdotool getwindowname "$w2")"; then
-                    fail "after $label $name a window's title is not in the user's language: $(xdotool getwindowname "$w2")"
-                fi
-            done
-            echo "$label-$name: $(for w2 in $(visibleWindows); do [ "$w2" != "$front" ] && printf '[%s] ' "$(xdotool getwindowname "$w2")"; done)" >>"$out/walk.txt"
-            checkWindowTexts "$label $name"
-            for round in 1 2 3 4 5; do
-                others=0
-                for w2 in $(visibleWindows); do
-                    [ "$w2" = "$front" ] && continue
-                    others=1
-                    xdotool windowactivate --sync "$w2" 2>/dev/null
-                    if [ $round -le 3 ]; then xdotool key Escape; else xdotool key alt+F4; fi
-                done
-                [ $others = 0 ] && break
-                sleep 1
-            done
-        fi
+        waitFor 4 somethingAbove "$front"
+        lookAbove "$label-$name" "$front" && frontWalkButtons=$((frontWalkButtons + 1))
         if frontGone "$front"; then
             echo "$label: $name ($caption) left the front; the walk of its buttons ends there"
             return

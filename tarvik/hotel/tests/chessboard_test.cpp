@@ -1581,6 +1581,46 @@ TEST_F(Chessboard, ARoomLeftThisMorningGetsTheCleaningDueAtCheckOut)
     EXPECT_EQ(lines, QStringLiteral("101:Прибирання після виїзду 102:Прибирання після виїзду"));
 }
 
+// The day's cleaning document and the write-off of a cleaning's materials choose the kind
+// alike: 101 with its guest in takes the change of linen named for it, 101 left this
+// morning the cleaning after check-out, 102 without a guest the category's kind.
+TEST_F(Chessboard, TheCleaningDocumentAndTheMaterialsWriteOffTakeTheSameKindOfCleaning)
+{
+    run(QStringLiteral("update DIC_ROOMS_FUND set IS_CLEAN = iif(ID in (8460, 8461), 0, 1)"));
+    struct Case {
+        const char* stay; // how stay 8460 stands today
+        const char* lines; // "room:kind" of the document
+        const char* goods101; // the goods one cleaning of 101 uses up now
+    };
+    const Case cases[] = {
+        {"in", "101:Заміна білизни 102:Прибирання після виїзду", "9681"},
+        {"left this morning", "101:Прибирання після виїзду 102:Прибирання після виїзду", "9680 9682"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stay);
+        if (QLatin1String(c.stay) != QLatin1String("in")) {
+            run(QStringLiteral("update JOR_HT_RESERVATION_DT set STATUS = 3 where ID = 8460"));
+            run(QStringLiteral("update JOR_HT_ACCOM set DATE_STOP = dateadd(10 hour to cast(current_date as "
+                               "timestamp)), ACTUAL_STOP = dateadd(10 hour to cast(current_date as timestamp)) "
+                               "where ID = 8460"));
+        }
+        const QVariant document = other(QStringLiteral("select ID from CHESS_CREATE_CLEANING(1, null)"));
+        ASSERT_TRUE(document.isValid());
+        EXPECT_EQ(other(QStringLiteral("select list(R.NAME || ':' || coalesce(K.NAME, '-'), ' ') from (select "
+                                       "D.ROOM_ID, D.CLEANING_ID from JOR_CLEANING_DT D join DIC_ROOMS_FUND R on "
+                                       "R.ID = D.ROOM_ID where D.HD_ID = ? order by R.NAME) L join DIC_ROOMS_FUND "
+                                       "R on R.ID = L.ROOM_ID left join DIC_CLEANING K on K.ID = L.CLEANING_ID"),
+                        {document})
+                      .toString(),
+                  QString::fromUtf8(c.lines));
+        EXPECT_EQ(other(QStringLiteral("select list(GOODS_ID, ' ') from (select distinct GOODS_ID from "
+                                       "HT_ROOM_CLEANING_GOODS(8460, dateadd(12 hour to cast(current_date as "
+                                       "timestamp))) order by GOODS_ID)"))
+                      .toString(),
+                  QString::fromUtf8(c.goods101));
+    }
+}
+
 TEST_F(Chessboard, OkKeepsTheCleaningDocumentWithTheLinesEditedInItAndAWorkstationWithoutSheetsIsAskedNothing)
 {
     run(QStringLiteral("update DIC_ROOMS_FUND set IS_CLEAN = iif(ID = 8461, 0, 1)"));
