@@ -105,8 +105,8 @@ set term ^;
 
 /* The money a client has (SALDO): what his cash documents paid in and out beyond the
    documents they paid for (a cheque or a stay paid through one is money spent, a return's
-   refund is money given back for it), less the passes paid; what he may still buy on
-   credit (RESULT): that plus his credit limit. */
+   refund is money given back for it; a document never spends more than it holds), less
+   the passes paid; what he may still buy on credit (RESULT): that plus his credit limit. */
 create or alter procedure GET_CLIENT_AVALIBLE_CREDIT (ID D_ID)
 returns (RESULT D_MONEY, SALDO D_MONEY)
 as
@@ -115,9 +115,9 @@ declare variable CASH_OUT D_MONEY;
 declare variable PASSES D_MONEY;
 declare variable CREDIT_LIMIT D_MONEY;
 begin
-    select coalesce(sum(H.DOC_SUM - abs(coalesce((select sum(D.SUM_ROW) from JOR_CASH_DT D where D.HD_ID = H.ID), 0))), 0)
+    select coalesce(sum(H.DOC_SUM - minvalue(H.DOC_SUM, abs(coalesce((select sum(D.SUM_ROW) from JOR_CASH_DT D where D.HD_ID = H.ID), 0)))), 0)
         from JOR_CASH H where H.CLIENT_ID = :ID and H.DOC_TYPE_ID = 0 into :CASH_IN;
-    select coalesce(sum(H.DOC_SUM - abs(coalesce((select sum(D.SUM_ROW) from JOR_CASH_DT D where D.HD_ID = H.ID), 0))), 0)
+    select coalesce(sum(H.DOC_SUM - minvalue(H.DOC_SUM, abs(coalesce((select sum(D.SUM_ROW) from JOR_CASH_DT D where D.HD_ID = H.ID), 0)))), 0)
         from JOR_CASH H where H.CLIENT_ID = :ID and H.DOC_TYPE_ID = 1 into :CASH_OUT;
     select coalesce(sum(PRICE), 0) from TOURNIQUET_PASSES where CLIENT_ID = :ID into :PASSES;
     CREDIT_LIMIT = 0;

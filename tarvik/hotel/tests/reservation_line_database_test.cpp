@@ -99,12 +99,13 @@ TEST_F(ReservationLineDatabase, AStayOfThreeNightsWithASaleATouristFeeAndAPartPa
     EXPECT_EQ(money(row("select SUM_BASE from HOTEL_GET_GROUP_SUM(9301, 1)").value(0)), QStringLiteral("5400.00"));
 
     // An open cheque does not weigh on the credit; once closed, what it leaves unpaid does:
-    // 500.00 + 1600.00 - 100.00 (the cash of the client) - (4224.94 - 1500.00).
+    // the client's limit 500.00 - (4224.94 - 1500.00). The cash he paid went to the cheque,
+    // so it is counted once, in what the cheque leaves unpaid, not again as his money.
     const QVariant open = row("select RESULT from GET_CONTR_AVALIBLE_CREDIT(2, 9301)").value(0);
     exec("update JOR_HT_CHECKS set DOC_STATE = 1 where ID = 9301");
     const QVariant closed = row("select RESULT from GET_CONTR_AVALIBLE_CREDIT(2, 9301)").value(0);
-    EXPECT_EQ(money(open), QStringLiteral("2000.00"));
-    EXPECT_EQ(money(closed), QStringLiteral("-724.94"));
+    EXPECT_EQ(money(open), QStringLiteral("500.00"));
+    EXPECT_EQ(money(closed), QStringLiteral("-2224.94"));
     EXPECT_EQ(money(row("select RESULT from GET_CONTR_AVALIBLE_CREDIT(0, 9399)").value(0)), QStringLiteral("0.00"));
 }
 
