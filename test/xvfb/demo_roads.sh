@@ -301,7 +301,7 @@ itemOf() { # itemOf FROM LIST TEXT
 itemed() { [ -n "$(itemOf "$@")" ] && [ -n "$(comboOf "$1" "$2")" ]; }
 sumShown() { tail -n +"$1" "$TARVIK_WINDOW_TEXTS" | grep -qP "^label\tlSumToPay_NTR\t$2\$"; }
 clubVisit() {
-    local from entries packs
+    local from entries packs balance
     TARVIK_WORKSTATION=fitness start -user=reception
     if ! login fitness || ! waitFor 90 frontUp; then
         fail "the club's front did not appear"
@@ -311,6 +311,7 @@ clubVisit() {
     # The demo database is made at the first start: what it holds is read once it is up.
     entries=$(sqlValue "select count(*) from JOR_FT_CLIENT_ENTER where CLIENT_ID = 9400")
     packs=$(sqlValue "select coalesce(cast(list(ID) as varchar(8000)), '0') from JOR_FT_CLIENT_PACK")
+    balance=$(sqlValue "select SALDO from GET_CLIENT_AVALIBLE_CREDIT(9400)")
     [ -s "$work/texts.txt" ] || dumpTexts
     checkWindowTexts fitness-front
     clickOn "the visit desk's button" 1 fFT_FRONT/bbVisit || return
@@ -449,6 +450,8 @@ clubVisit() {
     sumIs "the pack's cash document" "$(sqlValue "select sum(H.DOC_SUM) from JOR_CASH H where H.DOC_TYPE_ID = 0 and H.CONTRAGENT_TYPE_ID = 2 and H.CONTRAGENT_ID = 9400 and H.DOC_STATE = 1 and exists(select 1 from JOR_CASH_DT D where D.HD_ID = H.ID and D.DOC_TYPE = 3 and D.FT_CHECK_ID in ($cheques))")" $packTotal
     sumIs "the pack's cash line" "$(sqlValue "select sum(D.SUM_ROW) from JOR_CASH_DT D join JOR_CASH H on H.ID = D.HD_ID where D.DOC_TYPE = 3 and D.FT_CHECK_ID in ($cheques) and H.DOC_STATE = 1")" $packTotal
     sumIs "the pack's rest to pay" "$(sqlValue "select sum(R.REST_SUM) from JOR_FT_CHECKS C cross join FT_CHECK_REST(C.ID) R where C.CLIENT_PACK_ID = $pack")" 0
+    # Her money paid in went whole to the pack: her balance is what it was before the sale.
+    sumIs "the member's balance" "$(sqlValue "select SALDO from GET_CLIENT_AVALIBLE_CREDIT(9400)")" "$balance"
     [ "$(sqlValue "select (ALL_VISIT_CNT - coalesce(VISIT_CNT, 0)) || ':' || (DATE_START - current_date) || ':' || (DATE_STOP - current_date) from JOR_FT_CLIENT_PACK where ID = $pack")" = "$packLeft" ] ||
         fail "the pack has not 10 visits left from today to today + 60 after the visit"
     local f text cheque
