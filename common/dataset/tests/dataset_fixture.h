@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 namespace dataset::test {
 
 // GEN_ID_EX comes with the shared database scripts; a template built before they landed
@@ -60,6 +62,20 @@ protected:
             ins.execute();
         }
         w.commit();
+    }
+
+    // Lines of the fixture's rows: ID, FIXTURE_ID, NAME and QTY each, in the fixture's
+    // transaction, committed.
+    void addLines(std::initializer_list<QVariantList> rows)
+    {
+        fbsql::Statement ins(conn, tr,
+                             QStringLiteral("insert into T_FIXTURE_LINE (ID, FIXTURE_ID, NAME, QTY) "
+                                            "values (:ID, :FIXTURE_ID, :NAME, :QTY)"));
+        for (const QVariantList& r : rows) {
+            ins.bindAll(r);
+            ins.execute();
+        }
+        tr.commit();
     }
 
     // A value as another transaction sees it after the changes were committed.

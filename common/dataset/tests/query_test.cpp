@@ -349,17 +349,7 @@ TEST_F(DataSetTest, BookmarkSurvivesInsertsAndDeletesOfOtherRows)
 TEST_F(DataSetTest, DetailReopensWithTheMastersFieldValues)
 {
     addRows(3);
-    {
-        fbsql::Statement ins(conn, tr,
-                             QStringLiteral("insert into T_FIXTURE_LINE (ID, FIXTURE_ID, NAME, QTY) "
-                                            "values (:ID, :FIXTURE_ID, :NAME, :QTY)"));
-        const QVariantList rows[] = {{1, 1, "a", "1.5"}, {2, 1, "b", "2"}, {3, 2, "c", "0.001"}};
-        for (const QVariantList& r : rows) {
-            ins.bindAll(r);
-            ins.execute();
-        }
-        tr.commit();
-    }
+    addLines({{1, 1, "a", "1.5"}, {2, 1, "b", "2"}, {3, 2, "c", "0.001"}});
     Query master(conn);
     openFixture(master);
     Query detail(conn);
@@ -414,17 +404,7 @@ TEST_F(DataSetTest, DetailReopensWithTheMastersFieldValues)
 TEST_F(DataSetTest, ADetailReadAgainTellsItsObserversOnceWithItsNewRows)
 {
     addRows(3);
-    {
-        fbsql::Statement ins(conn, tr,
-                             QStringLiteral("insert into T_FIXTURE_LINE (ID, FIXTURE_ID, NAME, QTY) "
-                                            "values (:ID, :FIXTURE_ID, :NAME, :QTY)"));
-        const QVariantList rows[] = {{1, 1, "a", "1"}, {2, 1, "b", "2"}, {3, 2, "c", "3"}};
-        for (const QVariantList& r : rows) {
-            ins.bindAll(r);
-            ins.execute();
-        }
-        tr.commit();
-    }
+    addLines({{1, 1, "a", "1"}, {2, 1, "b", "2"}, {3, 2, "c", "3"}});
     Query master(conn);
     openFixture(master);
     Query detail(conn);
