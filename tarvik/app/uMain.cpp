@@ -255,6 +255,11 @@ TfMain::TfMain()
 
 TfMain::~TfMain()
 {
+    // The window's widgets (the MDI windows, their forms, the toolbar) are torn down after
+    // this class's part of the window is gone: what they send on the way (a form's end
+    // releasing its toolbar button, the area's change of active window) must not reach it.
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
     // The toolbar may go before the MDI windows whose closing releases its buttons.
     m_toolButtons.clear();
     FormDestroy();
