@@ -22,8 +22,12 @@ insert into DIC_EMPLOYEE (ID, USER_ID, CODE_NAME) values (9595, 9595, 'Опер�
 /* Both work in the back office; the operator prints the kitchen's order and the
    pre-cheque, changes the lines of the orders he takes and takes their payment in cash
    (the caller named on the telephone is the order's client, no card confirms him). */
-insert into SEC_FRONT_PRIVILEGES (ID, GROUP_ID, IS_FRONT_OPERATOR, IS_FRONT_ADMIN, IS_BACK_ALLOW)
-    values (9594, 9594, 0, 0, 1);
+/* The reception opens a guest's restaurant cheque, orders its dishes to the kitchen and
+   closes it on the room (the guest is the stay's, no card confirms him). */
+insert into SEC_FRONT_PRIVILEGES (ID, GROUP_ID, IS_FRONT_OPERATOR, IS_FRONT_ADMIN, IS_BACK_ALLOW, CAN_ADD_CHEQUE,
+    CAN_PRINT_ORDER, CAN_CHANGE_COUNT, CAN_DEL_RECORD, CAN_CASH, CAN_PRINT_CHEQUE, CAN_PRINT_WITHOUT_PRECHECK,
+    MANDATORY_CONFIRMATION_CLIENT)
+    values (9594, 9594, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1);
 insert into SEC_FRONT_PRIVILEGES (ID, GROUP_ID, IS_FRONT_OPERATOR, IS_FRONT_ADMIN, IS_BACK_ALLOW, CAN_ADD_CHEQUE,
     CAN_PRINT_ORDER, CAN_PRINT_PRECHEQUE, CAN_CHANGE_COUNT, CAN_DEL_RECORD, CAN_CASH, CAN_PRINT_CHEQUE,
     CAN_PRINT_WITHOUT_PRECHECK, MANDATORY_CONFIRMATION_CLIENT)
@@ -71,6 +75,20 @@ insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9594, 'REP_S
 insert into CFG_PRINT_SETTINGS (ID, WS_ID, REP_TYPE, REP_ID, PRINTER_NAME, USE_DEF_PRINTER, SUBDIVISION_ID)
     values (9184, 9594, 4, 9180, null, 1, null);
 insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9594, 'DEF_PAY_TYPE', '0');
+/* The guests' restaurant cheques of the reception: the hall's dishes, in the reception's
+   folder of cheques. */
+insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9594, 'PRICE_LIST_ID', '2400');
+insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9594, 'FRONT_GOODS_COLS', '4');
+insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9594, 'FRONT_GOODS_ROWS', '5');
+insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9594, 'DEF_PATH_CHECKS', '9186');
+insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9594, 'DEF_PATH_CASH', '2400');
+insert into SEC_DATA_PRIVILEGES (ID, GROUP_ID, TABLE_NAME, DATA_GRP_ID, CAN_INSERT, CAN_UPDATE, CAN_DELETE, CAN_UP,
+    CAN_DOWN) values (gen_id(GEN_SEC_DATA_PRIVILEGES_ID, 1), 9594, 'JOR_CHECKS', 9186, 1, 1, 0, 0, 0);
+/* Their receipt on the default printer, their dishes' order on the kitchen's. */
+insert into CFG_PRINT_SETTINGS (ID, WS_ID, REP_TYPE, REP_ID, PRINTER_NAME, USE_DEF_PRINTER, SUBDIVISION_ID)
+    values (9186, 9594, 0, 1, null, 1, null);
+insert into CFG_PRINT_SETTINGS (ID, WS_ID, REP_TYPE, REP_ID, PRINTER_NAME, USE_DEF_PRINTER, SUBDIVISION_ID)
+    values (9187, 9594, 2, 2, 'kitchen', 0, 5101);
 /* A new stay is priced by the retail price type, for the whole room, by the tariff plans. */
 insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9594, 'DEFAULT_TYPE_PRICE', '1');
 insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9594, 'HT_TYPE_ID', '0');

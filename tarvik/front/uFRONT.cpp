@@ -551,6 +551,11 @@ fbsql::Transaction* TfFRONT::workTransaction()
     return m_ownTr.get();
 }
 
+bool TfFRONT::callersTransaction() const
+{
+    return CallType == TCallType::ctCallCenter || (NoCommit && WorkTransaction);
+}
+
 void TfFRONT::commitWork()
 {
     if (NoCommit)

@@ -436,6 +436,8 @@ private:
     // Connects the cheque commands to their handlers (uFRONT_commands.cpp).
     void connectChequeCommands();
     void commitWork();
+    // True when the lines live in the caller's transaction, not committed by each step.
+    bool callersTransaction() const;
     // CheckFormBusy, CanChangeCheck and the lock of another workstation ("checkiswsbusy")
     // in one look at the current cheque; false when the command stops. The look runs in
     // `tr` when given (a transaction of its own otherwise).

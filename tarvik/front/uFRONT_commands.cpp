@@ -195,8 +195,9 @@ void TfFRONT::btOrderExecute()
     const std::int64_t cheque = currentCheque();
     if (cheque <= 0 || !right("CAN_PRINT_ORDER"))
         return;
-    // The call centre works in the screen's transaction; elsewhere each statement commits.
-    fbsql::Transaction* tr = CallType == TCallType::ctCallCenter ? workTransaction() : nullptr;
+    // The call centre, and a caller that keeps the lines in its own transaction (the hotel's
+    // guest cheque), order in the screen's transaction: the lines are not committed yet.
+    fbsql::Transaction* tr = callersTransaction() ? workTransaction() : nullptr;
     if (!tr)
         commitWork();
     OrderToKitchen(cheque, tr);
@@ -225,7 +226,7 @@ void TfFRONT::bbtPreCheckClick()
         return;
     {
         Busy busy(*this);
-        fbsql::Transaction* tr = CallType == TCallType::ctCallCenter ? workTransaction() : nullptr;
+        fbsql::Transaction* tr = callersTransaction() ? workTransaction() : nullptr;
         if (!tr)
             commitWork();
         if (PrintPreCheck(tr, -1)) {

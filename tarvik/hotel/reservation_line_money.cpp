@@ -159,7 +159,13 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::RefreshSums()
     showMoney(lAccomTT_NTR, tt, false);
     showMoney(lSumAll_NTR, sum + tt, false);
     showMoney(lPayedSum_NTR, paid, false);
-    showMoney(lNotPayedSum_NTR, sum + tt - paid, false, true);
+    // The line's bills also carry the guest's restaurant cheques, and the line's payments pay
+    // them: they are due with the stay, else a paid bill would show them as overpaid.
+    const std::int64_t cheques = moneyOf(
+        SqlExecValue(QStringLiteral("select sum(L.SUM_) from JOR_HT_CHECKS_DT L join JOR_HT_CHECKS C on C.ID = "
+                                    "L.HD_ID where C.HD_ID = :ID and L.CHECK_ID is not null"),
+                     {q->value(QStringLiteral("ID"))}, work()));
+    showMoney(lNotPayedSum_NTR, sum + tt + cheques - paid, false, true);
     showMoney(
         lGroupSaldo_NTR,
         moneyOf(SqlExecValue(

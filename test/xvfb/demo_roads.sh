@@ -26,8 +26,10 @@
 # cells lie), books it for a new client and pays it in cash; the booking is a reservation
 # and its cheque and cash document hold the hand calculation.
 # The hotel stay: the receptionist books the free room 103 for two nights on the chessboard
-# by the mouse, types the guest, checks him in, bills the stay, prints the bill, pays it in
-# cash and checks him out; the stay's sums are the tariff's and the printed bill reads them.
+# by the mouse, types the guest, checks him in, opens his restaurant cheque from the stay's
+# services (the salad on the order screen, closed on the room), bills the stay and the
+# cheque, prints the bill, pays it in cash and checks him out; the sums are the tariff's and
+# the dish's, and the printed bill reads them.
 # DEMO_ROADS="telephone club slot hotel" (names apart by spaces) goes only the roads named.
 #
 # Screenshots of every window beside the log in OUT_DIR; every window's captions are
@@ -643,8 +645,13 @@ timeSlot() {
 # nights) and books them; in the stay's editor she types the guest, checks him in, makes the
 # hotel cheque of the stay and prints it, pays it in cash and checks him out. A standard room
 # for one guest costs 1200.00 a night in the demo's main tariff plan: two nights,
-# 2 x 1200.00 = 2400.00 to pay.
-hotelTotal=2400.00
+# 2 x 1200.00 = 2400.00. Between, the guest takes the salad (70.00) on a restaurant cheque
+# closed on the room, which the hotel bill takes too: 2400.00 + 70.00 = 2470.00 to pay. The
+# guest's credit of the demo (1000.00 for a new guest) is whole again at the end.
+hotelStayTotal=2400.00
+hotelDish=70.00
+hotelTotal=2470.00
+hotelCredit=1000.00
 hotelStay() {
     local from day stays stay started
     day=$(date +%Y-%m-%d)
@@ -731,6 +738,85 @@ hotelStay() {
     sleep 2
     shotAll road-stay-check-in
     local stayEd=fJOR_HT_RESERVATION_DT_EDITOR
+    # A restaurant cheque of the guest from the services' page: the salad on the order
+    # screen, ordered, then the cheque closed at the front without money, on the room.
+    clickTab "the services' page" "$editor" $stayEd tsServices || { stopRoad; return; }
+    local services=$clicked
+    sleep 1
+    shot road-stay-services "$(topWindow)"
+    checkWindowTexts stay-services
+    clickOn "the new restaurant cheque" "$services" $stayEd/bbtNew || { stopRoad; return; }
+    sleep 1.5
+    clickOn "the restaurant cheque's order" "$services" $stayEd/btFront || { stopRoad; return; }
+    answerBox stay-front "$clicked" || { stopRoad; return; }
+    local screen=$clicked
+    if ! waitFor 30 placed "$screen" fFRONT/btExit; then
+        shotAll road-no-stay-order-screen
+        fail "the order screen of the guest's cheque did not open"
+        stopRoad
+        return
+    fi
+    sleep 1
+    shot road-stay-order-screen "$(topWindow)"
+    checkWindowTexts stay-order-screen
+    clickCaption "the dishes" "$screen" "Страви" || { stopRoad; return; }
+    clickCaption "the salad" "$clicked" "Салат олів'є" || { stopRoad; return; }
+    sleep 1
+    shot road-stay-order-line "$(topWindow)"
+    clickOn "the order" "$screen" fFRONT/bbbtOrder || { stopRoad; return; }
+    local told=$clicked round
+    if waitFor 8 placed "$told" Yes; then
+        answerBox stay-order "$told" || { stopRoad; return; }
+        told=$clicked
+    fi
+    if waitFor 15 placed "$told" OK; then
+        shot road-stay-order-pdf-message "$(topWindow)"
+        clickOn "the message's OK" "$told" OK
+    fi
+    sleep 1.5
+    clickOn "the order screen's exit" "$screen" fFRONT/btExit || { stopRoad; return; }
+    sleep 2
+    shotAll road-stay-order-left
+    clickOn "the restaurant cheque's payment" "$services" $stayEd/btPayFront || { stopRoad; return; }
+    answerBox stay-front-pay "$clicked" || { stopRoad; return; }
+    local frontPay=$clicked
+    if ! waitFor 30 placed "$frontPay" fFRONT_PAYMENT/bbtPrintCheck; then
+        shotAll road-no-stay-front-payment
+        fail "the payment window of the guest's cheque did not open"
+        stopRoad
+        return
+    fi
+    sleep 1
+    shot road-stay-front-payment "$(topWindow)"
+    checkWindowTexts stay-front-payment
+    clickOn "the cash's clear" "$frontPay" fFRONT_PAYMENT/btCashClear || { stopRoad; return; }
+    sleep 0.5
+    # Print closes the cheque; a click the window took for its activation is made again.
+    # What the print asks on the way (a question, a number pad, the change, where the
+    # receipt went) is confirmed.
+    local after payWindow
+    payWindow=$(topWindow)
+    for round in 1 2 3; do
+        clickOn "the print of the restaurant cheque" "$frontPay" fFRONT_PAYMENT/bbtPrintCheck || { stopRoad; return; }
+        after=$clicked
+        waitFor 8 eval 'paymentLeft "$after" "$payWindow" || placed "$after" Yes || placed "$after" OK' && break
+    done
+    for round in 1 2 3 4; do
+        waitFor 8 eval 'placed "$after" Yes || placed "$after" OK || placed "$after" fNUM_PAD/btOk || placed "$after" fFRONT_CHANGE/btOk' || break
+        sleep 0.5
+        shot road-stay-front-pay-step-$round "$(topWindow)"
+        if placed "$after" fNUM_PAD/btOk; then
+            clickOn "the pad's OK" "$after" fNUM_PAD/btOk || { stopRoad; return; }
+        elif placed "$after" fFRONT_CHANGE/btOk; then
+            clickOn "the change's OK" "$after" fFRONT_CHANGE/btOk || { stopRoad; return; }
+        else
+            answerBox stay-front-pay-$round "$after" || { stopRoad; return; }
+        fi
+        after=$clicked
+    done
+    sleep 2
+    shotAll road-stay-front-paid
+    checkWindowTexts stay-front-paid
     clickTab "the bills' page" "$editor" $stayEd tsChecks || { stopRoad; return; }
     local page=$clicked
     waitFor 20 framedButton "$page" $stayEd frJOR_HT_CHECKS tbAdd || { shotAll road-no-bills; fail "the bills' page shows no list of bills"; stopRoad; return; }
@@ -759,6 +845,20 @@ hotelStay() {
         shot road-stay-bill-sum "$(topWindow)"
         clickOn "the sum's OK" "$sum" fJOR_HT_VAR_PAY/btOk || { stopRoad; return; }
     fi
+    sleep 2
+    # The guest's restaurant cheque onto the bill from the other unpaid cheques, its rest
+    # as offered.
+    clickOn "the restaurant cheque onto the bill" "$page" $stayEd/btAllAddOther_NTR || { stopRoad; return; }
+    sum=$clicked
+    if ! waitFor 10 placed "$sum" fJOR_HT_VAR_PAY/btOk; then
+        shotAll road-no-other-sum
+        fail "the restaurant cheque's sum was not offered for the bill"
+        stopRoad
+        return
+    fi
+    sleep 0.5
+    shot road-stay-other-sum "$(topWindow)"
+    clickOn "the restaurant sum's OK" "$sum" fJOR_HT_VAR_PAY/btOk || { stopRoad; return; }
     sleep 2
     shot road-stay-bill-line "$(topWindow)"
     checkWindowTexts stay-bill
@@ -863,7 +963,24 @@ hotelStay() {
     # Two nights booked: from today's check-in to the check-out two days later.
     [ "$(sqlValue "select datediff(day from min(DATE_START) to max(DATE_STOP)) || ' ' || cast(min(DATE_START) as date) from JOR_HT_ACCOM where HD_ID = $stay")" = "2$day" ] ||
         fail "the stay is not two nights from today"
-    sumIs "the stay's accommodation" "$(sqlValue "select sum(SUMM) from JOR_HT_ACCOM where HD_ID = $stay")" "$hotelTotal"
+    sumIs "the stay's accommodation" "$(sqlValue "select sum(SUMM) from JOR_HT_ACCOM where HD_ID = $stay")" "$hotelStayTotal"
+    # The guest's one restaurant cheque: the salad, closed on the room, billed whole by the
+    # hotel bill and no more among the other unpaid cheques.
+    local dish
+    dish=$(sqlValue "select coalesce(cast(list(ID) as varchar(8000)), '0') from JOR_CHECKS where JOR_HT_RESERV_DT_ID = $stay")
+    case "$dish" in '' | *[!0-9]*)
+        fail "the stay has not one restaurant cheque: $dish"
+        dish=0
+        ;;
+    esac
+    [ "$(sqlValue "select DOC_STATE || ':' || iif(CLIENT_ID = (select CLIENT_ID from JOR_HT_RESERVATION_DT where ID = $stay), 'guest', 'other') from JOR_CHECKS where ID = $dish")" = "1:guest" ] ||
+        fail "the guest's restaurant cheque $dish is not closed on the guest"
+    sumIs "the restaurant cheque's sum" "$(sqlValue "select DOC_SUM from JOR_CHECKS where ID = $dish")" "$hotelDish"
+    [ "$(sqlValue "select count(*) || ':' || count(ORDER_TIME) from JOR_CHECKS_DT where HD_ID = $dish and REFUSE_TIME is null")" = "1:1" ] ||
+        fail "the restaurant cheque does not hold the one dish, ordered"
+    sumIs "the restaurant cheque's money at the front" "$(sqlValue "select sum(RESULT) from GET_DOC_PAYS(0, $dish)")" 0
+    sumIs "the restaurant cheque on the bill" "$(sqlValue "select sum(L.SUM_) from JOR_HT_CHECKS_DT L join JOR_HT_CHECKS C on C.ID = L.HD_ID where C.HD_ID = $stay and L.CHECK_ID = $dish and L.ACCOM_ID is null")" "$hotelDish"
+    sumIs "the other unpaid cheques left" "$(sqlValue "select coalesce(sum(SUM_), 0) from Z\$HT_UNPAYS_OTHER_SERV_S($stay)")" 0
     sumIs "the stay's bill" "$(sqlValue "select sum(SUMM) from JOR_HT_CHECKS where HD_ID = $stay")" "$hotelTotal"
     sumIs "the bill's lines" "$(sqlValue "select sum(L.SUM_) from JOR_HT_CHECKS_DT L join JOR_HT_CHECKS C on C.ID = L.HD_ID where C.HD_ID = $stay")" "$hotelTotal"
     [ "$(sqlValue "select count(*) || ':' || min(DOC_STATE) from JOR_HT_CHECKS where HD_ID = $stay")" = "1:1" ] || fail "the stay's one bill is not closed"
@@ -872,7 +989,8 @@ hotelStay() {
     sumIs "the stay's payments" "$(sqlValue "select sum(PAYED_SUM) from Z\$JOR_HT_RESERVATION_DT_PAYS_S($stay)")" "$hotelTotal"
     sumIs "the bill's rest" "$(sqlValue "select coalesce(sum(REST_SUM), -1) from Z\$JOR_HT_CHECKS_FOR_PAY_S($stay, 'ID = $stay')")" 0
     sumIs "the stay's unbilled services" "$(sqlValue "select coalesce(sum(SUM_), 0) from Z\$HT_OUTSTANDING_SERVICE_S($stay, 'ID = $stay')")" 0
-    sumIs "the guest's balance" "$(sqlValue "select RESULT from GET_CONTR_AVALIBLE_CREDIT(2, (select CLIENT_ID from JOR_HT_RESERVATION_DT where ID = $stay))")" 0
+    sumIs "the guest's balance" "$(sqlValue "select SALDO from GET_CLIENT_AVALIBLE_CREDIT((select CLIENT_ID from JOR_HT_RESERVATION_DT where ID = $stay))")" 0
+    sumIs "the guest's credit" "$(sqlValue "select RESULT from GET_CONTR_AVALIBLE_CREDIT(2, (select CLIENT_ID from JOR_HT_RESERVATION_DT where ID = $stay))")" "$hotelCredit"
     # The bill the desk printed: its number, its line of room 103 and its total.
     local num f text found=
     num=$(sqlValue "select NUM from JOR_HT_CHECKS where HD_ID = $stay")
@@ -882,7 +1000,9 @@ hotelStay() {
         grep -qx "РАХУНОКГОТЕЛЮ№$num" <<<"$text" || continue
         found=$f
         grep -qx 103 <<<"$text" || fail "the printed bill has no line of room 103: $text"
-        [ "$(grep -cx "$hotelTotal" <<<"$text")" -ge 2 ] || fail "the printed bill does not read $hotelTotal for its line and its total: $text"
+        grep -qx "$hotelStayTotal" <<<"$text" || fail "the printed bill does not read $hotelStayTotal for the room: $text"
+        grep -qx "$hotelDish" <<<"$text" || fail "the printed bill does not read $hotelDish for the restaurant cheque: $text"
+        grep -qx "$hotelTotal" <<<"$text" || fail "the printed bill does not read $hotelTotal for its total: $text"
         cp "$f" "$out/"
     done
     [ -n "$found" ] || fail "no printed bill $num of the stay in the run folder"

@@ -570,6 +570,44 @@ QStringList chequeLinesOf(const std::function<QVariantList(const QString&)>& row
 
 } // namespace
 
+// A dinner closed to the room and billed on the stay's cheque is due with the stay: the
+// line's unpaid sum grows by it, so that paying the bill whole leaves nothing unpaid.
+TEST_F(HotelChequePage, ADinnerOnTheBillIsDueWithTheStayInTheLinesUnpaidSum)
+{
+    sql(QStringLiteral("insert into JOR_CHECKS (ID, NUM, DATE_TIME, DOC_STATE, CLIENT_ID, JOR_HT_RESERV_DT_ID) "
+                       "values (9995, '9995', current_timestamp, 0, 9990, 9990)"));
+    sql(QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, SUM_) values (9995, 9995, 5101, "
+                       "1, 300, 300)"));
+    sql(QStringLiteral("update JOR_CHECKS set DOC_STATE = 1 where ID = 9995"));
+    QString before, after;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, [&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsGeneral);
+            QTest::qWait(20);
+            before = ed->lNotPayedSum_NTR->text();
+            ed->pcReserv->setCurrentWidget(ed->tsChecks);
+            QTest::qWait(20);
+            ModalScript modal;
+            modal.then([](QWidget* w) {
+                auto* d = qobject_cast<TfJOR_HT_VAR_PAY*>(w);
+                ASSERT_TRUE(d);
+                d->accept();
+            });
+            QTest::mouseClick(ed->chequeLines->btAllAddOther, Qt::LeftButton);
+            EXPECT_TRUE(modal.done());
+            ed->pcReserv->setCurrentWidget(ed->tsGeneral);
+            QTest::qWait(20);
+            after = ed->lNotPayedSum_NTR->text();
+            QTest::mouseClick(ed->btCancel, Qt::LeftButton);
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    auto value = [](const QString& t) { return QString(t).remove(QLatin1Char(' ')).toDouble(); };
+    EXPECT_NEAR(value(after) - value(before), 300.0, 0.001) << before.toStdString() << " then " << after.toStdString();
+}
+
 // The guest's dinners closed to the room (300.00 and 500.00) go into the open cheque with
 // ">>" and the amount 600.00 as 300.00 and 300.00; "<" under them leaves the stay's own
 // line, takes one dinner line back, "<<" the rest (the earlier restaurant line too), and
