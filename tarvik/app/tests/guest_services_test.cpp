@@ -22,6 +22,7 @@
 #include "tarvik/hotel/hotel_reservations.h"
 #include "tarvik/hotel/hotel_sum_dialog.h"
 #include "tarvik/hotel/reservation_line_editor.h"
+#include "test/support/cups_sink.h"
 #include "test/support/modal.h"
 
 #include <QLabel>
@@ -38,6 +39,7 @@ inline void PrintTo(const QString& s, std::ostream* os)
 }
 
 using namespace tarvik;
+using tarvik::test::CupsSink;
 using tarvik::test::EditReservationLine;
 using tarvik::test::InEditor;
 using tarvik::test::ModalScript;
@@ -661,6 +663,97 @@ TEST_F(GuestServicesPage, TheDemosStayingGuestDinesOnTheRoomsBillAndTheHotelCheq
     EXPECT_EQ(row.value(2).toLongLong(), 8460);
     EXPECT_EQ(billed, row.value(0).toString());
     EXPECT_GT(sql(QStringLiteral("select SUMM from JOR_HT_CHECKS where ID = 9647")).value(0).toDouble(), 0.0);
+}
+
+// The stay's cheque on the order screen works in the editor's transaction: the dish the
+// screen took is ordered to the kitchen and its pre-cheque printed there, where nothing
+// outside sees them yet; when the screen closes the editor commits them, and the editor's
+// cancel afterwards leaves them ordered and printed.
+TEST_F(GuestServicesPage, TheStaysChequeIsOrderedAndPreCheckedInTheEditorsTransaction)
+{
+    CupsSink sink({QStringLiteral("office"), QStringLiteral("kitchen"), QStringLiteral("bar")});
+    ASSERT_TRUE(sink.running()) << sink.log().toStdString();
+    const QDateTime now = QDateTime::currentDateTime();
+    stay(9642, now.addDays(-1), now.addDays(2));
+    const QString ordered = QStringLiteral(
+        "select count(*) from JOR_CHECKS_DT where HD_ID = :ID and ORDER_TIME is not null and PRINT_SUBDIVISION_ID = 5101");
+    const QString cookStates = QStringLiteral("select count(*) from JOR_CHECKS_DT_COOK_STATES K join JOR_CHECKS_DT D on "
+                                              "D.ID = K.CHECK_DT_ID where D.HD_ID = :ID");
+    const QString preChecked = QStringLiteral("select PREPRINT_CNT from JOR_CHECKS where ID = :ID");
+    // Each button of the screen, the printer it prints on and what it leaves on the cheque.
+    struct Mark {
+        QString statement;
+        QVariant inScreen{}, outside{}, afterScreen{}, afterCancel{};
+    };
+    struct Press {
+        const char* button;
+        const char* queue;
+        std::vector<Mark> marks;
+    };
+    std::vector<Press> presses{{"bbbtOrder", "kitchen", {{ordered}, {cookStates}}},
+                               {"bbbtPreCheck", "office", {{preChecked}}}};
+    qlonglong cheque = 0;
+    int lines = -1;
+    QStringList asked, leaving;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, 9642, [&](Editor* ed) {
+            QTest::mouseClick(ed->guestServices->bbtNew, Qt::LeftButton);
+            QTest::qWait(20);
+            cheque = ed->frJOR_CHECKS->qr()->value(QStringLiteral("ID")).toLongLong();
+            ModalScript modal;
+            modal.then(answer(asked, "Yes"));
+            modal.then([&](QWidget* w) {
+                auto* screen = qobject_cast<TfFRONT*>(w);
+                ASSERT_TRUE(screen);
+                screen->ShowCategory(2401);
+                QTest::qWait(20);
+                TGoodsBtn* dish = nullptr;
+                for (TGoodsBtn* b : screen->goodsButtons())
+                    if (!dish && b->Goods_ID == 2404)
+                        dish = b;
+                ASSERT_TRUE(dish) << "no button of the dish";
+                QTest::mouseClick(dish, Qt::LeftButton);
+                QTest::qWait(20);
+                lines = InEditor(ed, QStringLiteral("select count(*) from JOR_CHECKS_DT where HD_ID = :ID"), {id(cheque)})
+                            .toInt();
+                for (Press& p : presses) {
+                    auto* button = screen->findChild<QPushButton*>(QString::fromLatin1(p.button));
+                    ASSERT_TRUE(button && button->isVisible()) << p.button;
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    sink.waitForJobs(QString::fromLatin1(p.queue), 1);
+                    for (Mark& k : p.marks) {
+                        k.inScreen = InEditor(ed, k.statement, {id(cheque)});
+                        k.outside = sql(k.statement, {id(cheque)}).value(0);
+                    }
+                }
+                screen->reject();
+            });
+            QTest::mouseClick(ed->guestServices->btFront, Qt::LeftButton);
+            EXPECT_TRUE(modal.done());
+            for (Press& p : presses)
+                for (Mark& k : p.marks)
+                    k.afterScreen = sql(k.statement, {id(cheque)}).value(0);
+        });
+    });
+    answerMessage(script, leaving, "Yes");
+    // Without the debug switch, so that documents print instead of showing their preview.
+    EXPECT_EQ(run({QStringLiteral("-user=admin"), QStringLiteral("-pass=" TARVIK_TEST_DEMO_PASSWORD)}), ExitNormal);
+    EXPECT_TRUE(script.done());
+    ASSERT_GT(cheque, 0);
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(asked.size(), 1);
+    for (Press& p : presses)
+        for (Mark& k : p.marks) {
+            k.afterCancel = sql(k.statement, {id(cheque)}).value(0);
+            SCOPED_TRACE(p.button + (" " + k.statement.toStdString()));
+            EXPECT_GE(k.inScreen.toInt(), 1);
+            EXPECT_EQ(k.outside.toInt(), 0);
+            EXPECT_EQ(k.afterScreen.toInt(), k.inScreen.toInt());
+            EXPECT_EQ(k.afterCancel.toInt(), k.inScreen.toInt());
+        }
+    EXPECT_EQ(sink.jobs(QStringLiteral("kitchen")).size(), 1) << sink.log().toStdString();
+    EXPECT_EQ(sink.jobs(QStringLiteral("office")).size(), 1);
 }
 
 class DocumentJournals : public ProgramFixture {
