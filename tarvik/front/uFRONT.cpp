@@ -262,7 +262,8 @@ void TfFRONT::buildControls()
     connect(btChangePersCnt, &QAction::triggered, this, [this] {
         if (CheckFormBusy() || !FrontCheck() || FrontCheck()->ID() <= 0)
             return;
-        ChangePersonsCnt(FrontCheck()->ID());
+        // A caller that keeps the cheque in its own transaction gets the count there too.
+        ChangePersonsCnt(FrontCheck()->ID(), callersTransaction() ? workTransaction() : nullptr);
         SelectCheck(FrontCheck()->ID());
     });
     connect(acDescr, &QAction::triggered, this, [this] {

@@ -15,6 +15,7 @@
 #include "tarvik/front/front_check.h"
 #include "tarvik/front/uFRONT.h"
 #include "tarvik/front/uFRONT_PAYMENT.h"
+#include "tarvik/front/uNUM_PAD.h"
 #include "tarvik/front_manager/uFRONT_ADMIN.h"
 #include "tarvik/hotel/guest_services.h"
 #include "tarvik/hotel/hotel_cheque_lines.h"
@@ -666,32 +667,45 @@ TEST_F(GuestServicesPage, TheDemosStayingGuestDinesOnTheRoomsBillAndTheHotelCheq
 }
 
 // The stay's cheque on the order screen works in the editor's transaction: the dish the
-// screen took is ordered to the kitchen and its pre-cheque printed there, where nothing
-// outside sees them yet; when the screen closes the editor commits them, and the editor's
-// cancel afterwards leaves them ordered and printed.
-TEST_F(GuestServicesPage, TheStaysChequeIsOrderedAndPreCheckedInTheEditorsTransaction)
+// screen took is ordered to the kitchen, the guests counted and the pre-cheque printed
+// there, where nothing outside sees them yet; when the screen closes the editor commits
+// them, and the editor's cancel afterwards leaves them as they are.
+TEST_F(GuestServicesPage, TheStaysChequeIsOrderedCountedAndPreCheckedInTheEditorsTransaction)
 {
     CupsSink sink({QStringLiteral("office"), QStringLiteral("kitchen"), QStringLiteral("bar")});
     ASSERT_TRUE(sink.running()) << sink.log().toStdString();
     const QDateTime now = QDateTime::currentDateTime();
     stay(9642, now.addDays(-1), now.addDays(2));
-    const QString ordered = QStringLiteral(
-        "select count(*) from JOR_CHECKS_DT where HD_ID = :ID and ORDER_TIME is not null and PRINT_SUBDIVISION_ID = 5101");
-    const QString cookStates = QStringLiteral("select count(*) from JOR_CHECKS_DT_COOK_STATES K join JOR_CHECKS_DT D on "
-                                              "D.ID = K.CHECK_DT_ID where D.HD_ID = :ID");
-    const QString preChecked = QStringLiteral("select PREPRINT_CNT from JOR_CHECKS where ID = :ID");
-    // Each button of the screen, the printer it prints on and what it leaves on the cheque.
+    // What a button leaves on the cheque: a value read in the editor's transaction, and
+    // what another attachment reads while the screen is open.
     struct Mark {
         QString statement;
-        QVariant inScreen{}, outside{}, afterScreen{}, afterCancel{};
+        int value, outside;
+        QVariant inScreen{}, seenOutside{}, afterScreen{}, afterCancel{};
     };
+    // Each button of the screen, the printer it prints on (none: nothing printed) and the
+    // digits it is given on the number pad it asks.
     struct Press {
         const char* button;
         const char* queue;
+        QString digits;
         std::vector<Mark> marks;
     };
-    std::vector<Press> presses{{"bbbtOrder", "kitchen", {{ordered}, {cookStates}}},
-                               {"bbbtPreCheck", "office", {{preChecked}}}};
+    std::vector<Press> presses{
+        {"bbbtOrder",
+         "kitchen",
+         {},
+         {{QStringLiteral("select count(*) from JOR_CHECKS_DT where HD_ID = :ID and ORDER_TIME is not null and "
+                          "PRINT_SUBDIVISION_ID = 5101"),
+           1, 0},
+          {QStringLiteral("select count(*) from JOR_CHECKS_DT_COOK_STATES K join JOR_CHECKS_DT D on D.ID = "
+                          "K.CHECK_DT_ID where D.HD_ID = :ID"),
+           1, 0}}},
+        {"bbbtChangePersCnt",
+         nullptr,
+         QStringLiteral("3"),
+         {{QStringLiteral("select PERS_CNT from JOR_CHECKS where ID = :ID"), 3, 1}}},
+        {"bbbtPreCheck", "office", {}, {{QStringLiteral("select PREPRINT_CNT from JOR_CHECKS where ID = :ID"), 1, 0}}}};
     qlonglong cheque = 0;
     int lines = -1;
     QStringList asked, leaving;
@@ -720,11 +734,22 @@ TEST_F(GuestServicesPage, TheStaysChequeIsOrderedAndPreCheckedInTheEditorsTransa
                 for (Press& p : presses) {
                     auto* button = screen->findChild<QPushButton*>(QString::fromLatin1(p.button));
                     ASSERT_TRUE(button && button->isVisible()) << p.button;
+                    ModalScript pad;
+                    if (!p.digits.isEmpty())
+                        pad.then([&p](QWidget* w) {
+                            auto* numbers = qobject_cast<TfNUM_PAD*>(w);
+                            ASSERT_TRUE(numbers);
+                            for (const QChar digit : p.digits)
+                                QTest::mouseClick(numbers->btDigits[digit.digitValue()], Qt::LeftButton);
+                            QTest::mouseClick(numbers->btOk, Qt::LeftButton);
+                        });
                     QTest::mouseClick(button, Qt::LeftButton);
-                    sink.waitForJobs(QString::fromLatin1(p.queue), 1);
+                    EXPECT_TRUE(pad.done()) << p.button;
+                    if (p.queue)
+                        sink.waitForJobs(QString::fromLatin1(p.queue), 1);
                     for (Mark& k : p.marks) {
                         k.inScreen = InEditor(ed, k.statement, {id(cheque)});
-                        k.outside = sql(k.statement, {id(cheque)}).value(0);
+                        k.seenOutside = sql(k.statement, {id(cheque)}).value(0);
                     }
                 }
                 screen->reject();
@@ -747,10 +772,10 @@ TEST_F(GuestServicesPage, TheStaysChequeIsOrderedAndPreCheckedInTheEditorsTransa
         for (Mark& k : p.marks) {
             k.afterCancel = sql(k.statement, {id(cheque)}).value(0);
             SCOPED_TRACE(p.button + (" " + k.statement.toStdString()));
-            EXPECT_GE(k.inScreen.toInt(), 1);
-            EXPECT_EQ(k.outside.toInt(), 0);
-            EXPECT_EQ(k.afterScreen.toInt(), k.inScreen.toInt());
-            EXPECT_EQ(k.afterCancel.toInt(), k.inScreen.toInt());
+            EXPECT_EQ(k.inScreen.toInt(), k.value);
+            EXPECT_EQ(k.seenOutside.toInt(), k.outside);
+            EXPECT_EQ(k.afterScreen.toInt(), k.value);
+            EXPECT_EQ(k.afterCancel.toInt(), k.value);
         }
     EXPECT_EQ(sink.jobs(QStringLiteral("kitchen")).size(), 1) << sink.log().toStdString();
     EXPECT_EQ(sink.jobs(QStringLiteral("office")).size(), 1);
