@@ -334,28 +334,33 @@ void TfFRONT_TEMPLATE::SetNeedRefuse(std::int64_t lineId, int mark)
 
 namespace {
 
-void editDescr(const char* table, std::int64_t rowId)
+void editDescr(const char* table, std::int64_t rowId, fbsql::Transaction* tr)
 {
     if (!HasFrontRight(QStringLiteral("CAN_DESCRIBE_CHEQUE")) || !frontWindows().memoGetDescr)
         return;
     const QString t = QString::fromLatin1(table);
-    QString text = SqlExecValue(QStringLiteral("select DESCR from ") + t + QStringLiteral(" where ID = :ID"), {id(rowId)})
-                       .toString();
-    if (frontWindows().memoGetDescr(text))
-        execCommitted(QStringLiteral("update ") + t + QStringLiteral(" set DESCR = :DESCR where ID = :ID"),
-                      {text, id(rowId)});
+    QString text =
+        SqlExecValue(QStringLiteral("select DESCR from ") + t + QStringLiteral(" where ID = :ID"), {id(rowId)}, tr)
+            .toString();
+    if (!frontWindows().memoGetDescr(text))
+        return;
+    const QString update = QStringLiteral("update ") + t + QStringLiteral(" set DESCR = :DESCR where ID = :ID");
+    if (tr)
+        SqlExecValue(update, {text, id(rowId)}, tr);
+    else
+        execCommitted(update, {text, id(rowId)});
 }
 
 }  // namespace
 
-void TfFRONT_TEMPLATE::EditChequeDescr(std::int64_t chequeId)
+void TfFRONT_TEMPLATE::EditChequeDescr(std::int64_t chequeId, fbsql::Transaction* tr)
 {
-    editDescr("JOR_CHECKS", chequeId);
+    editDescr("JOR_CHECKS", chequeId, tr);
 }
 
-void TfFRONT_TEMPLATE::EditChequeLineDescr(std::int64_t lineId)
+void TfFRONT_TEMPLATE::EditChequeLineDescr(std::int64_t lineId, fbsql::Transaction* tr)
 {
-    editDescr("JOR_CHECKS_DT", lineId);
+    editDescr("JOR_CHECKS_DT", lineId, tr);
 }
 
 bool TfFRONT_TEMPLATE::CanModifyCheque(std::int64_t chequeId)

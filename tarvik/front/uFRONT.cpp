@@ -268,12 +268,13 @@ void TfFRONT::buildControls()
     });
     connect(acDescr, &QAction::triggered, this, [this] {
         if (!CheckFormBusy() && FrontCheck() && FrontCheck()->ID() > 0)
-            EditChequeDescr(FrontCheck()->ID());
+            EditChequeDescr(FrontCheck()->ID(), callersTransaction() ? workTransaction() : nullptr);
     });
     connect(acDescrDetail, &QAction::triggered, this, [this] {
         if (CheckFormBusy() || !m_lines || m_lines->isEmpty() || m_lines->value(QStringLiteral("ONLY_INFO_ID")).toInt() == 1)
             return;
-        EditChequeLineDescr(asId(m_lines->value(QStringLiteral("ID"))));
+        EditChequeLineDescr(asId(m_lines->value(QStringLiteral("ID"))),
+                            callersTransaction() ? workTransaction() : nullptr);
     });
     command(acSetCheckExcises, "acSetCheckExcises", "", QKeySequence(Qt::CTRL | Qt::Key_F3));
     command(acSetCheckDetailExcises, "acSetCheckDetailExcises", "", QKeySequence(Qt::CTRL | Qt::Key_F4));

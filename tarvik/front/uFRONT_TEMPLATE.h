@@ -112,8 +112,9 @@ public:
     std::int64_t GetEmployeeID(const QVariant& current = {});
     // Marks a line refused for a chosen reason (mark 0 takes the refusal back).
     void SetNeedRefuse(std::int64_t lineId, int mark);
-    void EditChequeDescr(std::int64_t chequeId);
-    void EditChequeLineDescr(std::int64_t lineId);
+    // Without a transaction the description is stored at once in one of its own.
+    void EditChequeDescr(std::int64_t chequeId, fbsql::Transaction* tr = nullptr);
+    void EditChequeLineDescr(std::int64_t lineId, fbsql::Transaction* tr = nullptr);
     // A pre-printed or printed cheque may change only with the rights to do so.
     bool CanModifyCheque(std::int64_t chequeId);
     // The price list of the workstation; "pricelisterror" and 0 when none is set.

@@ -14,6 +14,7 @@
 #include "tarvik/forms/uInputDate.h"
 #include "tarvik/front/front_check.h"
 #include "tarvik/front/uFRONT.h"
+#include "tarvik/front/uFRONT_MEMO.h"
 #include "tarvik/front/uFRONT_PAYMENT.h"
 #include "tarvik/front/uNUM_PAD.h"
 #include "tarvik/front_manager/uFRONT_ADMIN.h"
@@ -26,9 +27,11 @@
 #include "test/support/cups_sink.h"
 #include "test/support/modal.h"
 
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -667,10 +670,10 @@ TEST_F(GuestServicesPage, TheDemosStayingGuestDinesOnTheRoomsBillAndTheHotelCheq
 }
 
 // The stay's cheque on the order screen works in the editor's transaction: the dish the
-// screen took is ordered to the kitchen, the guests counted and the pre-cheque printed
-// there, where nothing outside sees them yet; when the screen closes the editor commits
-// them, and the editor's cancel afterwards leaves them as they are.
-TEST_F(GuestServicesPage, TheStaysChequeIsOrderedCountedAndPreCheckedInTheEditorsTransaction)
+// screen took is ordered to the kitchen, the guests counted, the dish's note written and
+// the pre-cheque printed there, where nothing outside sees them yet; when the screen
+// closes the editor commits them, and the editor's cancel afterwards leaves them as they are.
+TEST_F(GuestServicesPage, TheStaysChequeIsWorkedOnTheOrderScreenInTheEditorsTransaction)
 {
     CupsSink sink({QStringLiteral("office"), QStringLiteral("kitchen"), QStringLiteral("bar")});
     ASSERT_TRUE(sink.running()) << sink.log().toStdString();
@@ -683,18 +686,46 @@ TEST_F(GuestServicesPage, TheStaysChequeIsOrderedCountedAndPreCheckedInTheEditor
         int value, outside;
         QVariant inScreen{}, seenOutside{}, afterScreen{}, afterCancel{};
     };
-    // Each button of the screen, the printer it prints on (none: nothing printed) and the
-    // digits it is given on the number pad it asks.
+    // Each command of the screen (its button, or the key the workstation gave it), the
+    // printer it prints on (none: nothing printed) and the window it asks, answered.
     struct Press {
         const char* button;
+        QKeySequence key;
         const char* queue;
-        QString digits;
+        std::function<void(QWidget*)> answer;
         std::vector<Mark> marks;
     };
+    const auto count = [](QChar digit) {
+        return [digit](QWidget* w) {
+            auto* pad = qobject_cast<TfNUM_PAD*>(w);
+            ASSERT_TRUE(pad);
+            QTest::mouseClick(pad->btDigits[digit.digitValue()], Qt::LeftButton);
+            QTest::mouseClick(pad->btOk, Qt::LeftButton);
+        };
+    };
+    const QString note = QStringLiteral("Без цибулі");
+    const auto describe = [note](QWidget* w) {
+        auto* memo = qobject_cast<TfFRONT_MEMO*>(w);
+        ASSERT_TRUE(memo);
+        // Handed over as the keyboard's input method hands over its text.
+        memo->memo->setFocus();
+        QInputMethodEvent typed;
+        typed.setCommitString(note);
+        QApplication::sendEvent(memo->memo, &typed);
+        QTest::mouseClick(memo->btOk, Qt::LeftButton);
+    };
+    // The line's note has no button: this workstation's keys give it one.
+    const QKeySequence noteKey(QStringLiteral("Ctrl+Shift+D"));
+    {
+        QFile keys(QDir(m_db.dir()).filePath(QStringLiteral("fhk.ini")));
+        ASSERT_TRUE(keys.open(QIODevice::WriteOnly));
+        keys.write("[FRONT]\nacDescrDetail=" + noteKey.toString(QKeySequence::PortableText).toUtf8() + "\n");
+    }
     std::vector<Press> presses{
         {"bbbtOrder",
-         "kitchen",
          {},
+         "kitchen",
+         nullptr,
          {{QStringLiteral("select count(*) from JOR_CHECKS_DT where HD_ID = :ID and ORDER_TIME is not null and "
                           "PRINT_SUBDIVISION_ID = 5101"),
            1, 0},
@@ -702,10 +733,22 @@ TEST_F(GuestServicesPage, TheStaysChequeIsOrderedCountedAndPreCheckedInTheEditor
                           "K.CHECK_DT_ID where D.HD_ID = :ID"),
            1, 0}}},
         {"bbbtChangePersCnt",
+         {},
          nullptr,
-         QStringLiteral("3"),
+         count(u'3'),
          {{QStringLiteral("select PERS_CNT from JOR_CHECKS where ID = :ID"), 3, 1}}},
-        {"bbbtPreCheck", "office", {}, {{QStringLiteral("select PREPRINT_CNT from JOR_CHECKS where ID = :ID"), 1, 0}}}};
+        {nullptr,
+         noteKey,
+         nullptr,
+         describe,
+         {{QStringLiteral("select count(*) from JOR_CHECKS_DT where HD_ID = :ID and DESCR = '") + note +
+               QStringLiteral("'"),
+           1, 0}}},
+        {"bbbtPreCheck",
+         {},
+         "office",
+         nullptr,
+         {{QStringLiteral("select PREPRINT_CNT from JOR_CHECKS where ID = :ID"), 1, 0}}}};
     qlonglong cheque = 0;
     int lines = -1;
     QStringList asked, leaving;
@@ -732,19 +775,20 @@ TEST_F(GuestServicesPage, TheStaysChequeIsOrderedCountedAndPreCheckedInTheEditor
                 lines = InEditor(ed, QStringLiteral("select count(*) from JOR_CHECKS_DT where HD_ID = :ID"), {id(cheque)})
                             .toInt();
                 for (Press& p : presses) {
-                    auto* button = screen->findChild<QPushButton*>(QString::fromLatin1(p.button));
-                    ASSERT_TRUE(button && button->isVisible()) << p.button;
-                    ModalScript pad;
-                    if (!p.digits.isEmpty())
-                        pad.then([&p](QWidget* w) {
-                            auto* numbers = qobject_cast<TfNUM_PAD*>(w);
-                            ASSERT_TRUE(numbers);
-                            for (const QChar digit : p.digits)
-                                QTest::mouseClick(numbers->btDigits[digit.digitValue()], Qt::LeftButton);
-                            QTest::mouseClick(numbers->btOk, Qt::LeftButton);
-                        });
-                    QTest::mouseClick(button, Qt::LeftButton);
-                    EXPECT_TRUE(pad.done()) << p.button;
+                    ModalScript asks;
+                    if (p.answer)
+                        asks.then(p.answer);
+                    if (p.button) {
+                        auto* button = screen->findChild<QPushButton*>(QString::fromLatin1(p.button));
+                        ASSERT_TRUE(button && button->isVisible()) << p.button;
+                        QTest::mouseClick(button, Qt::LeftButton);
+                    } else {
+                        // The key goes to the window the user works in.
+                        screen->activateWindow();
+                        EXPECT_TRUE(QTest::qWaitForWindowActive(screen));
+                        QTest::keySequence(screen, p.key);
+                    }
+                    EXPECT_TRUE(asks.done()) << p.key.toString().toStdString() << p.button;
                     if (p.queue)
                         sink.waitForJobs(QString::fromLatin1(p.queue), 1);
                     for (Mark& k : p.marks) {
@@ -771,7 +815,7 @@ TEST_F(GuestServicesPage, TheStaysChequeIsOrderedCountedAndPreCheckedInTheEditor
     for (Press& p : presses)
         for (Mark& k : p.marks) {
             k.afterCancel = sql(k.statement, {id(cheque)}).value(0);
-            SCOPED_TRACE(p.button + (" " + k.statement.toStdString()));
+            SCOPED_TRACE(k.statement.toStdString());
             EXPECT_EQ(k.inScreen.toInt(), k.value);
             EXPECT_EQ(k.seenOutside.toInt(), k.outside);
             EXPECT_EQ(k.afterScreen.toInt(), k.value);
