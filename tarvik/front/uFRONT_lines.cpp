@@ -493,8 +493,8 @@ void TfFRONT::SetLineCount(double newCount)
 void TfFRONT::ChooseModifiers(std::int64_t lineId, std::int64_t priceGroupId)
 {
     // The list marks modifiers in a transaction of its own unless the caller owns the
-    // cheque's: the line must be there for it.
-    const bool callerTransaction = CallType == TCallType::ctCallCenter || CallType == TCallType::ctHotel;
+    // cheque's (a table reservation's too): the line must be there for it.
+    const bool callerTransaction = callersTransaction();
     if (!callerTransaction)
         commitWork();
     FrontUniversalSelect(

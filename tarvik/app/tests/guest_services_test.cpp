@@ -16,6 +16,7 @@
 #include "tarvik/front/uFRONT.h"
 #include "tarvik/front/uFRONT_MEMO.h"
 #include "tarvik/front/uFRONT_PAYMENT.h"
+#include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
 #include "tarvik/front/uNUM_PAD.h"
 #include "tarvik/front_manager/uFRONT_ADMIN.h"
 #include "tarvik/hotel/guest_services.h"
@@ -686,14 +687,51 @@ TEST_F(GuestServicesPage, TheStaysChequeIsWorkedOnTheOrderScreenInTheEditorsTran
         int value, outside;
         QVariant inScreen{}, seenOutside{}, afterScreen{}, afterCancel{};
     };
-    // Each command of the screen (its button, or the key the workstation gave it), the
-    // printer it prints on (none: nothing printed) and the window it asks, answered.
+    // Each command of the screen as the user gives it, the printer it prints on (none:
+    // nothing printed) and the window it asks, answered.
     struct Press {
-        const char* button;
-        QKeySequence key;
+        const char* name;
+        std::function<void(TfFRONT*)> give;
         const char* queue;
         std::function<void(QWidget*)> answer;
         std::vector<Mark> marks;
+    };
+    const auto button = [](const char* name) {
+        return [name](TfFRONT* screen) {
+            auto* b = screen->findChild<QPushButton*>(QString::fromLatin1(name));
+            ASSERT_TRUE(b && b->isVisible()) << name;
+            QTest::mouseClick(b, Qt::LeftButton);
+        };
+    };
+    const auto key = [](const QKeySequence& keys) {
+        return [keys](TfFRONT* screen) {
+            // The key goes to the window the user works in.
+            screen->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(screen));
+            QTest::keySequence(screen, keys);
+        };
+    };
+    // A touch on the line's cell in the given column, in the grid of the screen's lines
+    // (dbgCheck) or of a list it shows (dbgSelect), on the row whose field holds the value.
+    const auto touch = [](TUDBGrid* grid, const char* column, const char* field, const QVariant& value) {
+        int row = -1, col = -1;
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            if (grid->fieldNameOfColumn(c).compare(QLatin1String(column), Qt::CaseInsensitive) == 0)
+                col = c;
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            if (grid->rowValue(r, QString::fromLatin1(field)) == value)
+                row = r;
+        ASSERT_GE(col, 0) << column;
+        ASSERT_GE(row, 0) << field;
+        const QModelIndex at = grid->model()->index(row, col);
+        grid->scrollTo(at);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(at).center());
+    };
+    const auto modifier = [touch](QWidget* w) {
+        auto* list = qobject_cast<TfFRONT_UNIVERSAL_SELECT*>(w);
+        ASSERT_TRUE(list);
+        touch(list->dbgSelect, "CHECK_MOD", "ID", id(5491));
+        QTest::mouseClick(list->btOK, Qt::LeftButton);
     };
     const auto count = [](QChar digit) {
         return [digit](QWidget* w) {
@@ -722,8 +760,15 @@ TEST_F(GuestServicesPage, TheStaysChequeIsWorkedOnTheOrderScreenInTheEditorsTran
         keys.write("[FRONT]\nacDescrDetail=" + noteKey.toString(QKeySequence::PortableText).toUtf8() + "\n");
     }
     std::vector<Press> presses{
-        {"bbbtOrder",
-         {},
+        {"the dish's name",
+         [touch](TfFRONT* screen) { touch(screen->dbgCheck, "GOODS_NAME", "GOODS_ID", id(2404)); },
+         nullptr,
+         modifier,
+         {{QStringLiteral("select count(*) from JOR_CHECKS_DT_MOD X join JOR_CHECKS_DT D on D.ID = X.DT_ID where "
+                          "D.HD_ID = :ID and X.MODIFIER_ID = 5491"),
+           1, 0}}},
+        {"Order",
+         button("bbbtOrder"),
          "kitchen",
          nullptr,
          {{QStringLiteral("select count(*) from JOR_CHECKS_DT where HD_ID = :ID and ORDER_TIME is not null and "
@@ -732,20 +777,20 @@ TEST_F(GuestServicesPage, TheStaysChequeIsWorkedOnTheOrderScreenInTheEditorsTran
           {QStringLiteral("select count(*) from JOR_CHECKS_DT_COOK_STATES K join JOR_CHECKS_DT D on D.ID = "
                           "K.CHECK_DT_ID where D.HD_ID = :ID"),
            1, 0}}},
-        {"bbbtChangePersCnt",
-         {},
+        {"Guests",
+         button("bbbtChangePersCnt"),
          nullptr,
          count(u'3'),
          {{QStringLiteral("select PERS_CNT from JOR_CHECKS where ID = :ID"), 3, 1}}},
-        {nullptr,
-         noteKey,
+        {"the dish's note",
+         key(noteKey),
          nullptr,
          describe,
          {{QStringLiteral("select count(*) from JOR_CHECKS_DT where HD_ID = :ID and DESCR = '") + note +
                QStringLiteral("'"),
            1, 0}}},
-        {"bbbtPreCheck",
-         {},
+        {"Precheque",
+         button("bbbtPreCheck"),
          "office",
          nullptr,
          {{QStringLiteral("select PREPRINT_CNT from JOR_CHECKS where ID = :ID"), 1, 0}}}};
@@ -778,17 +823,8 @@ TEST_F(GuestServicesPage, TheStaysChequeIsWorkedOnTheOrderScreenInTheEditorsTran
                     ModalScript asks;
                     if (p.answer)
                         asks.then(p.answer);
-                    if (p.button) {
-                        auto* button = screen->findChild<QPushButton*>(QString::fromLatin1(p.button));
-                        ASSERT_TRUE(button && button->isVisible()) << p.button;
-                        QTest::mouseClick(button, Qt::LeftButton);
-                    } else {
-                        // The key goes to the window the user works in.
-                        screen->activateWindow();
-                        EXPECT_TRUE(QTest::qWaitForWindowActive(screen));
-                        QTest::keySequence(screen, p.key);
-                    }
-                    EXPECT_TRUE(asks.done()) << p.key.toString().toStdString() << p.button;
+                    p.give(screen);
+                    EXPECT_TRUE(asks.done()) << p.name;
                     if (p.queue)
                         sink.waitForJobs(QString::fromLatin1(p.queue), 1);
                     for (Mark& k : p.marks) {
@@ -815,7 +851,7 @@ TEST_F(GuestServicesPage, TheStaysChequeIsWorkedOnTheOrderScreenInTheEditorsTran
     for (Press& p : presses)
         for (Mark& k : p.marks) {
             k.afterCancel = sql(k.statement, {id(cheque)}).value(0);
-            SCOPED_TRACE(k.statement.toStdString());
+            SCOPED_TRACE(p.name + (": " + k.statement.toStdString()));
             EXPECT_EQ(k.inScreen.toInt(), k.value);
             EXPECT_EQ(k.seenOutside.toInt(), k.outside);
             EXPECT_EQ(k.afterScreen.toInt(), k.value);
