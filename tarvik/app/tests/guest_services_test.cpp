@@ -680,7 +680,7 @@ TEST_F(GuestServicesPage, TheStaysChequeIsWorkedOnTheOrderScreenInTheEditorsTran
     ASSERT_TRUE(sink.running()) << sink.log().toStdString();
     const QDateTime now = QDateTime::currentDateTime();
     stay(9642, now.addDays(-1), now.addDays(2));
-    // What a button leaves on the cheque: a value read in the editor's transaction, and
+    // What a command leaves on the cheque: the value read in the editor's transaction, and
     // what another attachment reads while the screen is open.
     struct Mark {
         QString statement;
@@ -711,8 +711,7 @@ TEST_F(GuestServicesPage, TheStaysChequeIsWorkedOnTheOrderScreenInTheEditorsTran
             QTest::keySequence(screen, keys);
         };
     };
-    // A touch on the line's cell in the given column, in the grid of the screen's lines
-    // (dbgCheck) or of a list it shows (dbgSelect), on the row whose field holds the value.
+    // A touch on a grid's cell: the given column, the row whose field holds the value.
     const auto touch = [](TUDBGrid* grid, const char* column, const char* field, const QVariant& value) {
         int row = -1, col = -1;
         for (int c = 0; c < grid->model()->columnCount(); ++c)
@@ -817,8 +816,9 @@ TEST_F(GuestServicesPage, TheStaysChequeIsWorkedOnTheOrderScreenInTheEditorsTran
                 ASSERT_TRUE(dish) << "no button of the dish";
                 QTest::mouseClick(dish, Qt::LeftButton);
                 QTest::qWait(20);
-                lines = InEditor(ed, QStringLiteral("select count(*) from JOR_CHECKS_DT where HD_ID = :ID"), {id(cheque)})
-                            .toInt();
+                lines =
+                    InEditor(ed, QStringLiteral("select count(*) from JOR_CHECKS_DT where HD_ID = :ID"), {id(cheque)})
+                        .toInt();
                 for (Press& p : presses) {
                     ModalScript asks;
                     if (p.answer)
