@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 namespace tarvik::bench {
@@ -47,14 +48,15 @@ public:
         if (bare > 0)
             m_ratio.push_back(ours / bare);
     }
-    void report(benchmark::State& state, double pairsPerIteration = 1) const
+    // `prefix` names the counters of a second pairing in the same benchmark.
+    void report(benchmark::State& state, double pairsPerIteration = 1, const std::string& prefix = {}) const
     {
         const double bare = median(m_bare), ours = median(m_ours);
-        state.counters["bare_ms"] = bare * pairsPerIteration * 1e3;
-        state.counters["ours_ms"] = ours * pairsPerIteration * 1e3;
-        state.counters["ratio"] = median(m_ratio);
-        state.counters["times_ratio"] = bare > 0 ? ours / bare : 0;
-        state.counters["pairs"] = static_cast<double>(m_ratio.size());
+        state.counters[prefix + "bare_ms"] = bare * pairsPerIteration * 1e3;
+        state.counters[prefix + "ours_ms"] = ours * pairsPerIteration * 1e3;
+        state.counters[prefix + "ratio"] = median(m_ratio);
+        state.counters[prefix + "times_ratio"] = bare > 0 ? ours / bare : 0;
+        state.counters[prefix + "pairs"] = static_cast<double>(m_ratio.size());
     }
 
 private:

@@ -1,20 +1,24 @@
-// Replication of 10,000 changed rows from a central database to a remote one, against
-// the bare inserts of the same rows into one database by the client library's own calls,
-// both as the replication account (U_REPL with its role), measured in pairs in one run
-// (paired.h: the order alternates, the figures are medians); prints rows per second of
-// both and their ratio, for two ways of reaching the databases:
+// Replication of 20,000 changed rows from a central database to a remote one, in
+// batches of 1,000, against the bare inserts of the same rows into one database by the
+// client library's own calls, all as the replication account (U_REPL with its role),
+// measured together in one run (the order rotates, the figures are medians of the
+// pairs); prints rows per second of each and the ratios, for two ways of reaching the
+// databases:
 //   embedded   the bare path sends the rows in blocks of 32, an `execute block` of 32
 //              inserts prepared once: a call into the engine per block instead of per
 //              row, faster than row by row here too;
 //   over TCP   a private server on 127.0.0.1 that the bench starts (scripts/fbenv.sh);
 //              the bare path sends the same blocks, as a client that knows the network
 //              would.
+// The bare inserts run twice: committed once at the end, and committed after every
+// 1,000 rows, which is what the receiving side must do before its acknowledgement may
+// name a batch's rows (a commit waits for forced writes).
 //
-// Under callgrind (valgrind --tool=callgrind) with SAVENO_BENCH_COLLECT=bare or
-// =replicated, one embedded pass of that part runs and its instructions, in all threads,
-// are dumped on their own ("callgrind.out.<pid>.1", described by the part's name), so that
-// the two parts can be compared on a loaded machine. Instructions leave out the waits
-// for forced writes, which the times include.
+// Under callgrind (valgrind --tool=callgrind) with SAVENO_BENCH_COLLECT=bare,
+// =bare-batches or =replicated, one embedded pass of that part runs and its
+// instructions, in all threads, are dumped on their own ("callgrind.out.<pid>.1",
+// described by the part's name), so that the parts can be compared on a loaded machine.
+// Instructions leave out the waits for forced writes, which the times include.
 #include "bench/bench_database.h"
 #include "bench/paired.h"
 #include "bench/private_server.h"
@@ -37,6 +41,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -139,12 +144,17 @@ struct Database {
     // The same rows by the client library's own calls as the replication account, the
     // insert prepared once and each row written straight into its message (the bare
     // path: no values made per row). `block` rows go in one execution: an `execute
-    // block` of that many inserts.
-    void insertRowsRaw(fbsql::Connection& repl, int block)
+    // block` of that many inserts. With `commitEvery` the transaction is committed after
+    // that many rows and the next one started, as a receiver must before it may say it
+    // holds them; 0 commits once at the end.
+    void insertRowsRaw(fbsql::Connection& repl, int block, int commitEvery = 0)
     {
         fbsql::Transaction own(repl, fbsql::TransactionSet::Write);
-        sql::ExecuteIn(
-            own, QStringLiteral("select rdb$set_context('USER_TRANSACTION', 'RPL_APPLYING', '1') from RDB$DATABASE"));
+        const auto unlogged = [&] {
+            sql::ExecuteIn(own, QStringLiteral(
+                                    "select rdb$set_context('USER_TRANSACTION', 'RPL_APPLYING', '1') from RDB$DATABASE"));
+        };
+        unlogged();
         fbsql::Status st;
         Firebird::IAttachment* att = repl.handle();
         Firebird::ITransaction* tr = own.handle();
@@ -198,16 +208,36 @@ struct Database {
             p.st->free(st.get());
             p.in->release();
         };
+        // The rows go in parts of `commitEvery` (all of them when 0), each in blocks of
+        // `block` and one shorter block for its rest; every statement is prepared once.
+        const int part = commitEvery > 0 ? commitEvery : kRows;
         Prepared full = prepare(block);
-        int i = 1;
-        for (; i + block - 1 <= kRows; i += block)
-            run(full, i, block);
-        release(full);
-        if (i <= kRows) {
-            Prepared tail = prepare(kRows - i + 1);
-            run(tail, i, kRows - i + 1);
-            release(tail);
+        Prepared tail;
+        int tailRows = 0;
+        for (int first = 1; first <= kRows; first += part) {
+            const int last = std::min(kRows, first + part - 1);
+            int i = first;
+            for (; i + block - 1 <= last; i += block)
+                run(full, i, block);
+            if (i <= last) {
+                if (tailRows != last - i + 1) {
+                    if (tail.st)
+                        release(tail);
+                    tailRows = last - i + 1;
+                    tail = prepare(tailRows);
+                }
+                run(tail, i, tailRows);
+            }
+            if (last < kRows) {
+                own.commit();
+                own.start();
+                tr = own.handle();
+                unlogged();
+            }
         }
+        release(full);
+        if (tail.st)
+            release(tail);
         own.commit();
     }
     qlonglong rows() { return sql::Execute(conn, QStringLiteral("select count(*) from T_RPL_DEMO")).toLongLong(); }
@@ -257,17 +287,19 @@ struct Collect {
     }
 };
 
-// Seconds of the bare inserts: the rows into one database, one transaction; the attach
-// is left out, as the replicated side's instances are attached before they are timed.
-double bareSeconds()
+// Seconds of the bare inserts: the rows into one database, in one transaction, or
+// committed after every batch of the exchange's size (`perBatch`: the same commits the
+// receiving side must make before its acknowledgement may name the batch's rows); the
+// attach is left out, as the replicated side's instances are attached before they are timed.
+double bareSeconds(bool perBatch)
 {
     Database bare(1, 1);
     const int block = kBlock;
     fbsql::Connection repl(target.repl(bare.path));
     repl.open();
     return tarvik::bench::secondsOf([&] {
-        Collect c("bare");
-        bare.insertRowsRaw(repl, block);
+        Collect c(perBatch ? "bare-batches" : "bare");
+        bare.insertRowsRaw(repl, block, perBatch ? kBatch : 0);
     });
 }
 
@@ -298,7 +330,8 @@ double replicatedSeconds()
 
 bool serverUp = false;
 
-// Argument 0: embedded; 1: over the private server.
+// Argument 0: embedded; 1: over the private server. Each iteration runs the three paths
+// in a rotating order; the replicated time is paired with both bare ones.
 void replication(benchmark::State& state)
 {
     target.tcp = state.range(0) != 0;
@@ -307,7 +340,24 @@ void replication(benchmark::State& state)
         return;
     }
     try {
-        tarvik::bench::runPaired(state, bareSeconds, replicatedSeconds);
+        tarvik::bench::PairedTimes once, batches;
+        int turn = 0;
+        for (auto _ : state) {
+            double tOnce = 0, tBatches = 0, tOurs = 0;
+            for (int k = 0; k < 3; ++k) {
+                switch ((turn + k) % 3) {
+                case 0: tOnce = bareSeconds(false); break;
+                case 1: tBatches = bareSeconds(true); break;
+                default: tOurs = replicatedSeconds(); break;
+                }
+            }
+            ++turn;
+            once.add(state, tOnce, tOurs);
+            batches.addPair(tBatches, tOurs);
+            state.SetIterationTime(tOnce + tBatches + tOurs);
+        }
+        once.report(state);
+        batches.report(state, 1, "batches_");
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
     }
@@ -322,9 +372,11 @@ int main(int argc, char** argv)
     try {
         if (const QByteArray part = qgetenv("SAVENO_BENCH_COLLECT"); !part.isEmpty()) {
             // One pass of the part asked for (of both when it names neither).
-            if (part != "replicated")
-                std::printf("one pass: bare %.1f ms\n", bareSeconds() * 1e3);
-            if (part != "bare")
+            if (part != "replicated" && part != "bare-batches")
+                std::printf("one pass: bare %.1f ms\n", bareSeconds(false) * 1e3);
+            if (part != "replicated" && part != "bare")
+                std::printf("one pass: bare, committed per batch %.1f ms\n", bareSeconds(true) * 1e3);
+            if (part != "bare" && part != "bare-batches")
                 std::printf("one pass: replicated %.1f ms\n", replicatedSeconds() * 1e3);
             return 0;
         }
@@ -346,12 +398,16 @@ int main(int argc, char** argv)
             }
             any = true;
             const double bareMs = c->second.at("bare_ms").value, oursMs = c->second.at("ours_ms").value;
+            const double batchesMs = c->second.at("batches_bare_ms").value;
             // The pairs' median of replicated time over bare time; rows per second go the other way.
-            const double timeRatio = c->second.at("ratio").value;
             std::printf("%s\n", what);
-            std::printf("  bare inserts into one database:    %10.0f rows/s\n", kRows / (bareMs / 1e3));
-            std::printf("  replicated to the remote database: %10.0f rows/s\n", kRows / (oursMs / 1e3));
-            std::printf("  ratio replicated / bare:           %10.4f (median of the pairs' ratios)\n", 1.0 / timeRatio);
+            std::printf("  bare inserts, one commit:            %10.0f rows/s\n", kRows / (bareMs / 1e3));
+            std::printf("  bare inserts, a commit per batch:    %10.0f rows/s\n", kRows / (batchesMs / 1e3));
+            std::printf("  replicated to the remote database:   %10.0f rows/s\n", kRows / (oursMs / 1e3));
+            std::printf("  ratio replicated / bare, one commit: %10.4f (median of the pairs' ratios)\n",
+                        1.0 / c->second.at("ratio").value);
+            std::printf("  ratio replicated / bare, per batch:  %10.4f (median of the pairs' ratios)\n",
+                        1.0 / c->second.at("batches_ratio").value);
         }
         if (!any)
             throw std::runtime_error("the paired measurement did not run");
