@@ -30,6 +30,14 @@ QRect workArea()
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
+// The notice's place at the bottom right of the work area: its left edge and, for the frame
+// to end above EDGE, its top (a window's position is that of its frame).
+QPoint placeAbove(const QWidget* notice, int edge)
+{
+    const QRect frame = notice->frameGeometry();
+    return {workArea().right() - frame.width() - 2, edge - frame.height()};
+}
+
 constexpr int kSlideMs = 400;
 const QString kBirthdayFilter =
     QStringLiteral("extract(month from BIRTHDAY) = extract(month from current_date) and extract(day from BIRTHDAY) = "
@@ -96,10 +104,23 @@ QList<TfTrayMessage*> TfTrayMessage::Shown()
 
 void TfTrayMessage::Restack()
 {
+    for (TfTrayMessage* m : Shown())
+        m->m_gap = 0;
+    Settle();
+}
+
+void TfTrayMessage::Settle()
+{
+    // The lowest frame ends two rows above the work area's last one.
     int edge = workArea().bottom() - 2;
     for (TfTrayMessage* m : Shown()) {
-        m->m_top = edge - m->height();
-        m->move(m->x(), m->m_top);
+        const QPoint at = placeAbove(m, edge - m->m_gap);
+        m->m_top = at.y();
+        // One still sliding in ends there.
+        if (m->m_slide && m->m_slide->state() == QAbstractAnimation::Running)
+            m->m_slide->setEndValue(at);
+        else
+            m->move(at);
         edge = m->m_top;
     }
 }
@@ -108,13 +129,16 @@ void TfTrayMessage::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     const QRect area = workArea();
-    const int left = area.right() - width() - 2;
-    m_top = area.bottom() - height() - prHeight - 2;
-    auto* slide = new QPropertyAnimation(this, "pos", this);
-    slide->setDuration(kSlideMs);
-    slide->setStartValue(QPoint(left, area.bottom()));
-    slide->setEndValue(QPoint(left, m_top));
-    slide->start(QAbstractAnimation::DeleteWhenStopped);
+    const QPoint at = placeAbove(this, area.bottom() - 2 - prHeight - m_gap);
+    m_top = at.y();
+    m_slide = new QPropertyAnimation(this, "pos", this);
+    m_slide->setDuration(kSlideMs);
+    m_slide->setStartValue(QPoint(at.x(), area.bottom()));
+    m_slide->setEndValue(at);
+    // A window manager frames the window once it is mapped, after this: the notices are laid
+    // out again with the frames they have by the end of the slide.
+    connect(m_slide, &QPropertyAnimation::finished, this, [] { Settle(); });
+    m_slide->start(QAbstractAnimation::DeleteWhenStopped);
     sMessage->repaint();
 }
 
@@ -199,8 +223,10 @@ void ShowTrayMessage(QWidget* owner, const QString& caption, const QString& text
                     break;
                 }
         const QList<TfTrayMessage*> still = TfTrayMessage::Shown();
-        if (!still.isEmpty())
-            offset = workArea().bottom() - still.last()->targetTop();
+        if (!still.isEmpty()) {
+            offset = workArea().bottom() - 2 - still.last()->targetTop();
+            m->m_gap = 2;
+        }
     }
     shown().append(m);
     m->setWindowTitle(caption);

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QLabel;
+class QPropertyAnimation;
 class QTimer;
 
 namespace tarvik {
@@ -32,9 +33,13 @@ public:
     static QList<TfTrayMessage*> Shown();
     // Lays the open notices out upwards from the bottom of the work area, edge to edge.
     static void Restack();
+    // Lays the open notices out upwards from the bottom of the work area, each whole window
+    // (its frame included) above the one below it with its own gap.
+    static void Settle();
     // The click action by the notice's key; the notice then closes.
     void OpenMessage();
 
+    // How high the notices below it stood when it was shown.
     int prHeight = 0;
     int IconType = 0;
     QString mName;
@@ -51,7 +56,10 @@ protected:
 private:
     friend void ShowTrayMessage(QWidget*, const QString&, const QString&, std::int64_t, const QString&, int, int);
     int m_top = 0;
+    // The space between the notice's frame and the one below it.
+    int m_gap = 0;
     bool m_closing = false;
+    QPointer<QPropertyAnimation> m_slide;
 };
 
 // Shows a notice; a key given closes the first open notice with the same key first.

@@ -64,13 +64,17 @@ fieldOf() { # fieldOf FROM NAME
         END { if (p != "") print p }'
 }
 fielded() { [ -n "$(fieldOf "$@")" ]; }
+# Waits up to SECONDS until CHECK (a command and its arguments) holds; else every window
+# is screenshot as road-no-NAME and the road fails with MESSAGE.
+awaitOr() { # awaitOr SECONDS NAME MESSAGE CHECK...
+    waitFor "$1" "${@:4}" && return 0
+    shotAll "road-no-$2"
+    fail "$3"
+    return 1
+}
 # Types the text into the edit (clicked first), after the dump placed it.
 typeInto() { # typeInto LABEL FROM NAME TEXT
-    if ! waitFor 30 fielded "$2" "$3"; then
-        shot "road-no-$1"
-        fail "no $1 to type into"
-        return 1
-    fi
+    awaitOr 30 "$1" "no $1 to type into" fielded "$2" "$3" || return 1
     # shellcheck disable=SC2086
     xdotool mousemove --window "$(topWindow)" $(fieldOf "$2" "$3") sleep 0.2 click 1
     sleep 0.3
@@ -84,11 +88,7 @@ originOf() { # originOf FROM FORM
 clickInMdi() { # clickInMdi LABEL FROM FORM NAME [CAPTION]
     local label=$1 from=$2 form=$3
     shift 3
-    if ! waitFor 30 placed "$from" "$form/$1" "${2:-}"; then
-        shot "road-no-$label"
-        fail "no $label on the screen"
-        return 1
-    fi
+    awaitOr 30 "$label" "no $label on the screen" placed "$from" "$form/$1" "${2:-}" || return 1
     local at origin
     read -r ax ay <<<"$(placeOf "$from" "$form/$1" "${2:-}")"
     read -r ox oy <<<"$(originOf "$from" "$form")"
@@ -105,11 +105,7 @@ buttonWith() { # buttonWith FROM CAPTION
 hasCaption() { [ -n "$(buttonWith "$@")" ]; }
 # Clicks the button whose caption starts with the text, once the dump places one.
 clickCaption() { # clickCaption LABEL FROM CAPTION
-    if ! waitFor 30 hasCaption "$2" "$3"; then
-        shot "road-no-$1"
-        fail "no $1 on the screen"
-        return 1
-    fi
+    awaitOr 30 "$1" "no $1 on the screen" hasCaption "$2" "$3" || return 1
     clickOn "$1" "$2" "$(buttonWith "$2" "$3")" "$3"
 }
 # Answers the message box that asks (its Yes, else its OK) when one shows after line FROM.
@@ -148,10 +144,82 @@ stopRoad() {
     [ $rc = 0 ] || fail "the program ended with $rc on its stop signal"
 }
 mainOnly() { [ "$(visibleWindows | wc -l)" -eq 1 ]; }
+# The road's last window closes (else the road fails with MESSAGE); the main window left is
+# screenshot as road-NAME, its texts checked after LABEL, and the program stopped.
+roadEnds() { # roadEnds PAUSE NAME LABEL MESSAGE
+    waitFor 20 mainOnly || { shotAll "road-$2-not-closed"; fail "$4"; }
+    sleep "$1"
+    shot "road-$2"
+    checkWindowTexts "$3"
+    stopRoad
+}
 # The sum as the database writes it, "230.0000" and "230" alike.
 kopecks() { python3 -c 'import sys; from decimal import Decimal; print(int((Decimal(sys.argv[1]) * 100).to_integral_value()))' "$1"; }
 sumIs() { # sumIs LABEL ACTUAL EXPECTED
     if [ -z "$2" ] || [ "$(kopecks "$2")" != "$(kopecks "$3")" ]; then fail "$1: $2 instead of $3"; else echo "$1: $3"; fi
+}
+# A row's id as the database gives it: digits and nothing else.
+isId() { case "$1" in '' | *[!0-9]*) return 1 ;; esac; }
+# The ids a table holds (0 when none), for "not in" of the rows a road makes.
+idsOf() { # idsOf TABLE [WHERE]
+    sqlValue "select coalesce(cast(list(ID) as varchar(8000)), '0') from $1${2:+ where $2}"
+}
+# The program of a road, logged in as USER on WORKSTATION until UP holds (mainUp or frontUp).
+startRoad() { # startRoad WORKSTATION USER UP MESSAGE
+    TARVIK_WORKSTATION=$1 start -user="$2"
+    if ! login "$1" || ! waitFor 90 "$3"; then
+        fail "$4"
+        return 1
+    fi
+    [ -s "$work/texts.txt" ] || dumpTexts
+}
+# Waits until CHECK (a command and its arguments) finds in the dump what the last step
+# opened; then, after PAUSE seconds, screenshots it as road-NAME: the top window, or with
+# -screen the whole screen (a menu, an MDI window). Else fails as awaitOr does.
+opened() { # opened [-screen] SECONDS PAUSE NAME MESSAGE CHECK...
+    local window=1
+    if [ "$1" = -screen ]; then
+        window=
+        shift
+    fi
+    awaitOr "$1" "$3" "$4" "${@:5}" || return 1
+    sleep "$2"
+    if [ -n "$window" ]; then shot "road-$3" "$(topWindow)"; else shot "road-$3"; fi
+}
+# A window the last step may open (a message, a sum offered) is screenshot as road-NAME
+# and confirmed by its button when it shows after line FROM within SECONDS.
+confirmShown() { # confirmShown SECONDS FROM BUTTON NAME LABEL
+    waitFor "$1" placed "$2" "$3" || return 0
+    sleep 0.5
+    shot "road-$4" "$(topWindow)"
+    clickOn "$5" "$2" "$3"
+}
+# Clicks the item NAME of the menu that opened last, as the dump placed it after line FROM.
+clickMenuItem() { # clickMenuItem FROM NAME
+    local menu at
+    menu=$(menuWindows | tail -1)
+    at=$(placeOf "$1" "$2")
+    clicked=$(dumpLines)
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$menu" $at sleep 0.3 click 1
+}
+# Every cell of the time grid in the list (times) is in the dump after line FROM.
+cellsShown() { # cellsShown FROM FORM GRID/RESOURCE TIME...
+    local from=$1 form=$2 grid=$3 t
+    shift 3
+    for t in "$@"; do celled "$from" "$form" "$grid" "$t" || return 1; done
+}
+# Selects the grid's cells from FIRST to LAST by the mouse (pressed, dragged over, let go)
+# in the MDI window FORM; ax ay: the first cell's place in the main window.
+dragCells() { # dragCells FROM FORM GRID/RESOURCE FIRST LAST
+    local ox oy bx by
+    read -r ox oy <<<"$(originOf "$1" "$2")"
+    read -r ax ay <<<"$(cellOf "$1" "$2" "$3" "$4")"
+    read -r bx by <<<"$(cellOf "$1" "$2" "$3" "$5")"
+    ax=$((ax + ox)) ay=$((ay + oy)) bx=$((bx + ox)) by=$((by + oy))
+    xdotool mousemove --window "$main" $ax $ay sleep 0.3 mousedown 1 sleep 0.2 mousemove --window "$main" $((ax + 10)) $ay \
+        sleep 0.2 mousemove --window "$main" $bx $by sleep 0.3 mouseup 1
+    sleep 1
 }
 
 echo "display $DISPLAY, run folder $TARVIK_RUN_DIR"
@@ -161,21 +229,13 @@ echo "display $DISPLAY, run folder $TARVIK_RUN_DIR"
 telephoneTotal=230.00
 telephoneOrder() {
     local from before cheque
-    TARVIK_WORKSTATION=callcentre start -user=operator
-    if ! login callcentre || ! waitFor 90 mainUp; then
-        fail "the operator's back office did not appear"
-        stopRoad
-        return
-    fi
-    [ -s "$work/texts.txt" ] || dumpTexts
+    startRoad callcentre operator mainUp "the operator's back office did not appear" || return
     checkWindowTexts callcentre-main
     # The demo's own cheques carry ids above the generator's: the new one is none of them.
-    before=$(sqlValue "select coalesce(cast(list(ID) as varchar(8000)), '0') from JOR_CHECKS")
+    before=$(idsOf JOR_CHECKS)
     clickOn "the call centre's button" 1 fMain/tbJOR_CALL_CENTER || return
     from=$clicked
-    waitFor 30 placed "$from" fJOR_CALL_CENTER/tbAdd Додати
-    sleep 1
-    shot road-callcentre-journal
+    opened -screen 30 1 callcentre-journal "the call centre did not open" placed "$from" fJOR_CALL_CENTER/tbAdd Додати || return
     checkWindowTexts callcentre-journal
     # The new order goes into the call centre's folder: the journal's root is the row just
     # below the folders' toolbar, its first folder the next (Down).
@@ -186,13 +246,7 @@ telephoneOrder() {
     sleep 1.5
     clickInMdi "the new order" "$from" fJOR_CALL_CENTER tbAdd Додати || return
     from=$clicked
-    if ! waitFor 30 fielded "$from" edPHONE; then
-        shot road-no-order-editor
-        fail "the new order's editor did not open"
-        return
-    fi
-    sleep 1
-    shot road-order-editor "$(topWindow)"
+    opened 30 1 order-editor "the new order's editor did not open" fielded "$from" edPHONE || return
     typeInto "the phone" "$from" edPHONE 0932223344 || return
     typeInto "the surname" "$from" edSURNAME "Бойко" || return
     typeInto "the name" "$from" edNAME "Марія" || return
@@ -206,11 +260,7 @@ telephoneOrder() {
     clickOn "the order" "$from" btOrder || return
     answerBox order "$clicked" || return
     # The first document without its printer tells once where such documents go.
-    local told=$clicked
-    if waitFor 15 placed "$told" OK; then
-        shot road-order-pdf-message "$(topWindow)"
-        clickOn "the message's OK" "$told" OK
-    fi
+    confirmShown 15 "$clicked" OK order-pdf-message "the message's OK" || return
     sleep 2
     clickOn "the payment" "$from" btPayCheck || return
     local pay=$clicked
@@ -236,18 +286,10 @@ telephoneOrder() {
         clickOn "the change's OK" "$after" fFRONT_CHANGE/btOk
     fi
     # The paid order's editor closes by itself.
-    waitFor 20 mainOnly || { shotAll road-order-not-closed; fail "the paid telephone order's editor stayed open"; }
-    sleep 2
-    shot road-order-paid
-    checkWindowTexts callcentre-order
-    stopRoad
+    roadEnds 2 order-paid callcentre-order "the paid telephone order's editor stayed open"
     cheque=$(sqlValue "select first 1 ID from JOR_CHECKS where ID not in ($before) and GRP_ID = 9590 order by ID desc")
 
-    case "$cheque" in '' | *[!0-9]*)
-        fail "the telephone order made no cheque: $cheque"
-        return
-        ;;
-    esac
+    isId "$cheque" || { fail "the telephone order made no cheque: $cheque"; return; }
     [ "$(sqlValue "select DOC_STATE from JOR_CHECKS where ID = $cheque")" = 1 ] || fail "the telephone order $cheque is not paid"
     [ "$(sqlValue "select CODE_NAME from DIC_CLIENT K join JOR_CHECKS C on C.CLIENT_ID = K.ID where C.ID = $cheque")" = "БойкоМарія" ] ||
         fail "the telephone order's client is not the caller"
@@ -304,32 +346,17 @@ itemed() { [ -n "$(itemOf "$@")" ] && [ -n "$(comboOf "$1" "$2")" ]; }
 sumShown() { tail -n +"$1" "$TARVIK_WINDOW_TEXTS" | grep -qP "^label\tlSumToPay_NTR\t$2\$"; }
 clubVisit() {
     local from entries packs balance
-    TARVIK_WORKSTATION=fitness start -user=reception
-    if ! login fitness || ! waitFor 90 frontUp; then
-        fail "the club's front did not appear"
-        stopRoad
-        return
-    fi
+    startRoad fitness reception frontUp "the club's front did not appear" || return
     # The demo database is made at the first start: what it holds is read once it is up.
     entries=$(sqlValue "select count(*) from JOR_FT_CLIENT_ENTER where CLIENT_ID = 9400")
-    packs=$(sqlValue "select coalesce(cast(list(ID) as varchar(8000)), '0') from JOR_FT_CLIENT_PACK")
+    packs=$(idsOf JOR_FT_CLIENT_PACK)
     balance=$(sqlValue "select SALDO from GET_CLIENT_AVALIBLE_CREDIT(9400)")
-    [ -s "$work/texts.txt" ] || dumpTexts
     checkWindowTexts fitness-front
     clickOn "the visit desk's button" 1 fFT_FRONT/bbVisit || return
     from=$clicked
-    waitFor 30 placed "$from" fFT_VISIT/btCardSearch || { fail "the visit desk did not open"; return; }
-    sleep 1
-    shot road-visit-desk "$(topWindow)"
+    opened 30 1 visit-desk "the visit desk did not open" placed "$from" fFT_VISIT/btCardSearch || return
     clickOn "the card search" "$from" fFT_VISIT/btCardSearch || return
-    local code=$clicked
-    if ! waitFor 20 placed "$code" fENTER_CODE/btHandEnterCode; then
-        shotAll road-no-card-window
-        fail "the card search shows no window that waits for the card"
-        return
-    fi
-    sleep 1.5
-    shot road-visit-card "$(topWindow)"
+    opened 20 1.5 visit-card "the card search shows no window that waits for the card" placed "$clicked" fENTER_CODE/btHandEnterCode || return
     xdotool type --delay 60 9400000001
     xdotool key Return
     # The member shown, her entry is the desk's entry key (F9, the button "Вхід" beside it).
@@ -340,23 +367,11 @@ clubVisit() {
     # Her client card from the desk, its pack sale.
     clickOn "the client card" "$from" fFT_VISIT/btToClient || return
     local card=$clicked
-    if ! waitFor 30 placed "$card" fFT_CLIENT_CARD_EDITOR/btSellPack; then
-        shotAll road-no-client-card
-        fail "the desk's client card did not open"
-        return
-    fi
-    sleep 1.5
-    shot road-visit-client-card "$(topWindow)"
+    opened 30 1.5 visit-client-card "the desk's client card did not open" placed "$card" fFT_CLIENT_CARD_EDITOR/btSellPack || return
     checkWindowTexts fitness-client-card
     clickOn "the pack sale" "$card" fFT_CLIENT_CARD_EDITOR/btSellPack || return
     local sale=$clicked
-    if ! waitFor 30 placed "$sale" fFT_CLIENT_PACK_EDITOR/btAutoPay; then
-        shotAll road-no-pack-sale
-        fail "the card's pack sale did not open"
-        return
-    fi
-    sleep 1.5
-    shot road-pack-sale "$(topWindow)"
+    opened 30 1.5 pack-sale "the card's pack sale did not open" placed "$sale" fFT_CLIENT_PACK_EDITOR/btAutoPay || return
     checkWindowTexts fitness-pack-sale
     # The pack of ten visits from the list of packs on sale (the first is current).
     if ! waitFor 20 itemed "$sale" cbPack_ID_NTR "$packName"; then
@@ -378,22 +393,11 @@ clubVisit() {
     clickOn "the pack's automatic payment" "$sale" fFT_CLIENT_PACK_EDITOR/btAutoPay || return
     answerBox pack-autopay "$clicked" || return
     local pays=$clicked
-    if ! waitFor 30 placed "$pays" fFT_PAYS_EDITOR/btOk; then
-        shotAll road-no-pack-payment
-        fail "the pack's automatic payment shows no payment window"
-        return
-    fi
-    sleep 1
-    shot road-pack-payment "$(topWindow)"
+    opened 30 1 pack-payment "the pack's automatic payment shows no payment window" placed "$pays" fFT_PAYS_EDITOR/btOk || return
     checkWindowTexts fitness-pack-payment
     clickOn "the payment's OK" "$pays" fFT_PAYS_EDITOR/btOk || return
     # The paid cheque is printed; a workstation without a printer for it says so once.
-    local printed=$clicked
-    if waitFor 10 placed "$printed" OK; then
-        sleep 0.5
-        shot road-pack-print-message "$(topWindow)"
-        clickOn "the print message's OK" "$printed" OK
-    fi
+    confirmShown 10 "$clicked" OK pack-print-message "the print message's OK" || return
     sleep 1.5
     shot road-pack-paid "$(topWindow)"
     clickOn "the pack sale's OK" "$sale" fFT_CLIENT_PACK_EDITOR/btOk || return
@@ -437,11 +441,7 @@ clubVisit() {
         fail "the member's entry has not locker key 17 and an exit after it"
     local pack cheques
     pack=$(sqlValue "select first 1 ID from JOR_FT_CLIENT_PACK where ID not in ($packs) and CLIENT_ID = 9400 order by ID desc")
-    case "$pack" in '' | *[!0-9]*)
-        fail "the card's sale made no pack of the member: $pack"
-        return
-        ;;
-    esac
+    isId "$pack" || { fail "the card's sale made no pack of the member: $pack"; return; }
     cheques="select ID from JOR_FT_CHECKS where CLIENT_PACK_ID = $pack"
     [ "$(sqlValue "select count(*) || ':' || min(DOC_STATE) from JOR_FT_CHECKS where CLIENT_PACK_ID = $pack")" = "1:1" ] ||
         fail "the pack's sale is not one posted cheque"
@@ -514,11 +514,7 @@ frameOf() { # frameOf FROM FORM FRAME: its top left corner in its window
         END { if (p != "") print p }'
 }
 clickInFrame() { # clickInFrame LABEL FROM FORM FRAME NAME
-    if ! waitFor 30 framedButton "$2" "$3" "$4" "$5"; then
-        shot "road-no-$1"
-        fail "no $1 on the screen"
-        return 1
-    fi
+    awaitOr 30 "$1" "no $1 on the screen" framedButton "$2" "$3" "$4" "$5" || return 1
     local at
     at=$(framedButtonOf "$2" "$3" "$4" "$5")
     clicked=$(dumpLines)
@@ -527,11 +523,7 @@ clickInFrame() { # clickInFrame LABEL FROM FORM FRAME NAME
     sleep 1
 }
 clickTab() { # clickTab LABEL FROM FORM PAGE
-    if ! waitFor 30 tabbed "$2" "$3" "$4"; then
-        shot "road-no-$1"
-        fail "no $1 on the screen"
-        return 1
-    fi
+    awaitOr 30 "$1" "no $1 on the screen" tabbed "$2" "$3" "$4" || return 1
     clicked=$(dumpLines)
     # shellcheck disable=SC2086
     xdotool mousemove --window "$(topWindow)" $(tabOf "$2" "$3" "$4") sleep 0.2 click 1
@@ -540,94 +532,46 @@ clickTab() { # clickTab LABEL FROM FORM PAGE
 timeSlot() {
     local from day bookings booking client
     day=$(date +%Y-%m-%d)
-    if ! startBackOffice; then
-        stopRoad
-        return
-    fi
-    bookings=$(sqlValue "select coalesce(cast(list(ID) as varchar(8000)), '0') from JOR_TS_SCHEDULER")
+    startBackOffice || return
+    bookings=$(idsOf JOR_TS_SCHEDULER)
     checkWindowTexts slot-main
     # The documents' menu, its item of the time slots (the toolbar's button lies beyond the
     # screen's edge).
     from=$(dumpLines)
     openPath 0 0
-    if ! waitFor 20 placed "$from" mgDocuments/acTS_SCHEDULER; then
-        shot road-no-slot-menu
-        fail "the documents' menu has no item of the time slots"
-        stopRoad
-        return
-    fi
-    shot road-slot-menu
-    local menu at
-    menu=$(menuWindows | tail -1)
-    at=$(placeOf "$from" mgDocuments/acTS_SCHEDULER)
-    from=$(dumpLines)
-    # shellcheck disable=SC2086
-    xdotool mousemove --window "$menu" $at sleep 0.3 click 1
-    sleep 1
-    if ! waitFor 30 placed "$from" fTS_SCHEDULER/btRoom9960; then
-        shot road-no-planner
-        fail "the time-slot planner did not open"
-        stopRoad
-        return
-    fi
-    clickInMdi "the tennis hall" "$from" fTS_SCHEDULER btRoom9960 || { stopRoad; return; }
+    opened -screen 20 0 slot-menu "the documents' menu has no item of the time slots" placed "$from" mgDocuments/acTS_SCHEDULER || return
+    clickMenuItem "$from" mgDocuments/acTS_SCHEDULER
     from=$clicked
-    local c
-    for c in 12:00 13:00; do
-        if ! waitFor 30 celled "$from" fTS_SCHEDULER Scheduler/9960 "${day}T$c"; then
-            shot road-no-slot-cell
-            fail "the planner shows no cell of court 1 at $c"
-            stopRoad
-            return
-        fi
-    done
     sleep 1
-    shot road-slot-planner
+    opened -screen 30 0 planner "the time-slot planner did not open" placed "$from" fTS_SCHEDULER/btRoom9960 || return
+    clickInMdi "the tennis hall" "$from" fTS_SCHEDULER btRoom9960 || return
+    from=$clicked
+    opened -screen 30 1 slot-planner "the planner shows no cells of court 1 at 12:00 and 13:00" \
+        cellsShown "$from" fTS_SCHEDULER Scheduler/9960 "${day}T12:00" "${day}T13:00" || return
     checkWindowTexts slot-planner
-    read -r ox oy <<<"$(originOf "$from" fTS_SCHEDULER)"
-    read -r ax ay <<<"$(cellOf "$from" fTS_SCHEDULER Scheduler/9960 "${day}T12:00")"
-    read -r bx by <<<"$(cellOf "$from" fTS_SCHEDULER Scheduler/9960 "${day}T13:00")"
-    ax=$((ax + ox)) ay=$((ay + oy)) bx=$((bx + ox)) by=$((by + oy))
-    # The cells pressed, dragged over and let go; the menu of the selection, its first item.
-    xdotool mousemove --window "$main" $ax $ay sleep 0.3 mousedown 1 sleep 0.2 mousemove --window "$main" $((ax + 10)) $ay \
-        sleep 0.2 mousemove --window "$main" $bx $by sleep 0.3 mouseup 1
-    sleep 1
+    # The cells selected; the menu of the selection, its first item.
+    dragCells "$from" fTS_SCHEDULER Scheduler/9960 "${day}T12:00" "${day}T13:00"
     shot road-slot-selected
     local editor
     editor=$(dumpLines)
     xdotool mousemove --window "$main" $((ax + 5)) $ay sleep 0.3 click 3
     sleep 1
     xdotool key Down Return
-    if ! waitFor 30 fielded "$editor" edSURNAME; then
-        shotAll road-no-slot-editor
-        fail "the new booking's editor did not open"
-        stopRoad
-        return
-    fi
+    opened 30 1 slot-editor "the new booking's editor did not open" fielded "$editor" edSURNAME || return
+    typeInto "the client's surname" "$editor" edSURNAME "Гнатюк" || return
+    typeInto "the client's name" "$editor" edNAME "Олег" || return
+    clickOn "the client's search" "$editor" fTS_SCHEDULER_EDITOR/btSearch || return
+    answerBox slot-client "$clicked" || return
     sleep 1
-    shot road-slot-editor "$(topWindow)"
-    typeInto "the client's surname" "$editor" edSURNAME "Гнатюк" || { stopRoad; return; }
-    typeInto "the client's name" "$editor" edNAME "Олег" || { stopRoad; return; }
-    clickOn "the client's search" "$editor" fTS_SCHEDULER_EDITOR/btSearch || { stopRoad; return; }
-    answerBox slot-client "$clicked" || { stopRoad; return; }
-    sleep 1
-    clickOn "the automatic payment" "$editor" fTS_SCHEDULER_EDITOR/btAutoPay || { stopRoad; return; }
-    answerBox slot-autopay "$clicked" || { stopRoad; return; }
+    clickOn "the automatic payment" "$editor" fTS_SCHEDULER_EDITOR/btAutoPay || return
+    answerBox slot-autopay "$clicked" || return
     sleep 1.5
     shot road-slot-paid "$(topWindow)"
     checkWindowTexts slot-editor
-    clickOn "the booking's OK" "$editor" fTS_SCHEDULER_EDITOR/btOk || { stopRoad; return; }
-    waitFor 20 mainOnly || { shotAll road-slot-not-closed; fail "the paid booking's editor stayed open"; }
-    sleep 1.5
-    shot road-slot-done
-    checkWindowTexts slot-done
-    stopRoad
+    clickOn "the booking's OK" "$editor" fTS_SCHEDULER_EDITOR/btOk || return
+    roadEnds 1.5 slot-done slot-done "the paid booking's editor stayed open"
     booking=$(sqlValue "select first 1 ID from JOR_TS_SCHEDULER where ID not in ($bookings) and PLACE_ID = 9960 order by ID desc")
-    case "$booking" in '' | *[!0-9]*)
-        fail "the planner stored no booking of court 1: $booking"
-        return
-        ;;
-    esac
+    isId "$booking" || { fail "the planner stored no booking of court 1: $booking"; return; }
     [ "$(sqlValue "select extract(hour from DATE_TIME) || ':' || extract(minute from DATE_TIME) || '-' || extract(hour from TIME_STOP) || ':' || extract(minute from TIME_STOP) || ' ' || cast(DATE_TIME as date) from JOR_TS_SCHEDULER where ID = $booking")" = "12:0-13:30$day" ] ||
         fail "the booking does not cover 12:00 to 13:30 today"
     [ "$(sqlValue "select STATUS from JOR_TS_SCHEDULER where ID = $booking")" = 1 ] || fail "the paid booking $booking is not a reservation"
@@ -657,139 +601,78 @@ hotelStay() {
     day=$(date +%Y-%m-%d)
     # The windows of the roads before are in the dump too: this program's are after it.
     started=$(dumpLines)
-    TARVIK_WORKSTATION=hotel start -user=hotel
-    if ! login hotel || ! waitFor 90 mainUp; then
-        fail "the receptionist's back office did not appear"
-        stopRoad
-        return
-    fi
-    stays=$(sqlValue "select coalesce(cast(list(ID) as varchar(8000)), '0') from JOR_HT_RESERVATION_DT")
-    [ -s "$work/texts.txt" ] || dumpTexts
+    startRoad hotel hotel mainUp "the receptionist's back office did not appear" || return
+    stays=$(idsOf JOR_HT_RESERVATION_DT)
     checkWindowTexts hotel-main
-    clickOn "the chessboard's button" "$started" fMain/tbCHECKBOARD || { stopRoad; return; }
+    clickOn "the chessboard's button" "$started" fMain/tbCHECKBOARD || return
     from=$clicked
-    local d
-    for d in 0 2; do
-        if ! waitFor 30 celled "$from" fCHECKBOARD Scheduler/9184 "$(date -d "+$d day" +%Y-%m-%d)T00:00"; then
-            shot road-no-hotel-cell
-            fail "the chessboard shows no cell of room 103 on day $d"
-            stopRoad
-            return
-        fi
-    done
-    sleep 1
-    shot road-hotel-chessboard
+    local last
+    last=$(date -d "+2 day" +%Y-%m-%d)T00:00
+    opened -screen 30 1 hotel-chessboard "the chessboard shows no cells of room 103 today and on day 2" \
+        cellsShown "$from" fCHECKBOARD Scheduler/9184 "${day}T00:00" "$last" || return
     checkWindowTexts hotel-chessboard
-    read -r ox oy <<<"$(originOf "$from" fCHECKBOARD)"
-    read -r ax ay <<<"$(cellOf "$from" fCHECKBOARD Scheduler/9184 "${day}T00:00")"
-    read -r bx by <<<"$(cellOf "$from" fCHECKBOARD Scheduler/9184 "$(date -d "+2 day" +%Y-%m-%d)T00:00")"
-    ax=$((ax + ox)) ay=$((ay + oy)) bx=$((bx + ox)) by=$((by + oy))
-    # The days pressed, dragged over and let go; the menu of the selection, its item of a
-    # new stay.
-    xdotool mousemove --window "$main" $ax $ay sleep 0.3 mousedown 1 sleep 0.2 mousemove --window "$main" $((ax + 10)) $ay \
-        sleep 0.2 mousemove --window "$main" $bx $by sleep 0.3 mouseup 1
-    sleep 1
+    # The days selected; the menu of the selection, its item of a new stay.
+    dragCells "$from" fCHECKBOARD Scheduler/9184 "${day}T00:00" "$last"
     shot road-hotel-selected
     from=$(dumpLines)
     xdotool mousemove --window "$main" $((ax + 5)) $ay sleep 0.3 click 3
-    if ! waitFor 20 placed "$from" pmContent/acAdd; then
-        shotAll road-no-hotel-menu
-        fail "the chessboard's menu has no item of a new stay"
-        stopRoad
-        return
-    fi
-    shot road-hotel-menu
-    local menu at editor
-    menu=$(menuWindows | tail -1)
-    at=$(placeOf "$from" pmContent/acAdd)
-    editor=$(dumpLines)
-    # shellcheck disable=SC2086
-    xdotool mousemove --window "$menu" $at sleep 0.3 click 1
-    if ! waitFor 30 fielded "$editor" edSURNAME; then
-        shotAll road-no-stay-editor
-        fail "the new stay's editor did not open"
-        stopRoad
-        return
-    fi
-    sleep 1.5
-    shot road-stay-editor "$(topWindow)"
+    opened -screen 20 0 hotel-menu "the chessboard's menu has no item of a new stay" placed "$from" pmContent/acAdd || return
+    clickMenuItem "$from" pmContent/acAdd
+    local editor=$clicked
+    opened 30 1.5 stay-editor "the new stay's editor did not open" fielded "$editor" edSURNAME || return
     checkWindowTexts stay-editor
     # The guest typed and made a client on the question.
-    typeInto "the guest's surname" "$editor" edSURNAME "Мельник" || { stopRoad; return; }
-    typeInto "the guest's name" "$editor" edNAME "Андрій" || { stopRoad; return; }
-    clickOn "the guest's search" "$editor" fJOR_HT_RESERVATION_DT_EDITOR/btSearch || { stopRoad; return; }
-    answerBox stay-client "$clicked" || { stopRoad; return; }
+    typeInto "the guest's surname" "$editor" edSURNAME "Мельник" || return
+    typeInto "the guest's name" "$editor" edNAME "Андрій" || return
+    clickOn "the guest's search" "$editor" fJOR_HT_RESERVATION_DT_EDITOR/btSearch || return
+    answerBox stay-client "$clicked" || return
     sleep 1
     shotAll road-stay-guest
     # Checked in.
-    clickOn "the check-in" "$editor" fJOR_HT_RESERVATION_DT_EDITOR/rbStatus2 || { stopRoad; return; }
-    answerBox stay-check-in "$clicked" || { stopRoad; return; }
+    clickOn "the check-in" "$editor" fJOR_HT_RESERVATION_DT_EDITOR/rbStatus2 || return
+    answerBox stay-check-in "$clicked" || return
     # The check-in's time: now, as offered.
     local asked=$clicked
-    if ! waitFor 20 placed "$asked" fInputDateTime/btOk; then
-        shotAll road-no-check-in-time
-        fail "the check-in asks no time"
-        stopRoad
-        return
-    fi
-    sleep 0.5
-    shot road-stay-check-in-time "$(topWindow)"
-    clickOn "the check-in time's OK" "$asked" fInputDateTime/btOk || { stopRoad; return; }
+    opened 20 0.5 stay-check-in-time "the check-in asks no time" placed "$asked" fInputDateTime/btOk || return
+    clickOn "the check-in time's OK" "$asked" fInputDateTime/btOk || return
     sleep 2
     shotAll road-stay-check-in
     local stayEd=fJOR_HT_RESERVATION_DT_EDITOR
     # A restaurant cheque of the guest from the services' page: the salad on the order
     # screen, ordered, then the cheque closed at the front without money, on the room.
-    clickTab "the services' page" "$editor" $stayEd tsServices || { stopRoad; return; }
+    clickTab "the services' page" "$editor" $stayEd tsServices || return
     local services=$clicked
     sleep 1
     shot road-stay-services "$(topWindow)"
     checkWindowTexts stay-services
-    clickOn "the new restaurant cheque" "$services" $stayEd/bbtNew || { stopRoad; return; }
+    clickOn "the new restaurant cheque" "$services" $stayEd/bbtNew || return
     sleep 1.5
-    clickOn "the restaurant cheque's order" "$services" $stayEd/btFront || { stopRoad; return; }
-    answerBox stay-front "$clicked" || { stopRoad; return; }
+    clickOn "the restaurant cheque's order" "$services" $stayEd/btFront || return
+    answerBox stay-front "$clicked" || return
     local screen=$clicked
-    if ! waitFor 30 placed "$screen" fFRONT/btExit; then
-        shotAll road-no-stay-order-screen
-        fail "the order screen of the guest's cheque did not open"
-        stopRoad
-        return
-    fi
-    sleep 1
-    shot road-stay-order-screen "$(topWindow)"
+    opened 30 1 stay-order-screen "the order screen of the guest's cheque did not open" placed "$screen" fFRONT/btExit || return
     checkWindowTexts stay-order-screen
-    clickCaption "the dishes" "$screen" "Страви" || { stopRoad; return; }
-    clickCaption "the salad" "$clicked" "Салат олів'є" || { stopRoad; return; }
+    clickCaption "the dishes" "$screen" "Страви" || return
+    clickCaption "the salad" "$clicked" "Салат олів'є" || return
     sleep 1
     shot road-stay-order-line "$(topWindow)"
-    clickOn "the order" "$screen" fFRONT/bbbtOrder || { stopRoad; return; }
+    clickOn "the order" "$screen" fFRONT/bbbtOrder || return
     local told=$clicked round
     if waitFor 8 placed "$told" Yes; then
-        answerBox stay-order "$told" || { stopRoad; return; }
+        answerBox stay-order "$told" || return
         told=$clicked
     fi
-    if waitFor 15 placed "$told" OK; then
-        shot road-stay-order-pdf-message "$(topWindow)"
-        clickOn "the message's OK" "$told" OK
-    fi
+    confirmShown 15 "$told" OK stay-order-pdf-message "the message's OK" || return
     sleep 1.5
-    clickOn "the order screen's exit" "$screen" fFRONT/btExit || { stopRoad; return; }
+    clickOn "the order screen's exit" "$screen" fFRONT/btExit || return
     sleep 2
     shotAll road-stay-order-left
-    clickOn "the restaurant cheque's payment" "$services" $stayEd/btPayFront || { stopRoad; return; }
-    answerBox stay-front-pay "$clicked" || { stopRoad; return; }
+    clickOn "the restaurant cheque's payment" "$services" $stayEd/btPayFront || return
+    answerBox stay-front-pay "$clicked" || return
     local frontPay=$clicked
-    if ! waitFor 30 placed "$frontPay" fFRONT_PAYMENT/bbtPrintCheck; then
-        shotAll road-no-stay-front-payment
-        fail "the payment window of the guest's cheque did not open"
-        stopRoad
-        return
-    fi
-    sleep 1
-    shot road-stay-front-payment "$(topWindow)"
+    opened 30 1 stay-front-payment "the payment window of the guest's cheque did not open" placed "$frontPay" fFRONT_PAYMENT/bbtPrintCheck || return
     checkWindowTexts stay-front-payment
-    clickOn "the cash's clear" "$frontPay" fFRONT_PAYMENT/btCashClear || { stopRoad; return; }
+    clickOn "the cash's clear" "$frontPay" fFRONT_PAYMENT/btCashClear || return
     sleep 0.5
     # Print closes the cheque; a click the window took for its activation is made again.
     # What the print asks on the way (a question, a number pad, the change, where the
@@ -797,7 +680,7 @@ hotelStay() {
     local after payWindow
     payWindow=$(topWindow)
     for round in 1 2 3; do
-        clickOn "the print of the restaurant cheque" "$frontPay" fFRONT_PAYMENT/bbtPrintCheck || { stopRoad; return; }
+        clickOn "the print of the restaurant cheque" "$frontPay" fFRONT_PAYMENT/bbtPrintCheck || return
         after=$clicked
         waitFor 8 eval 'paymentLeft "$after" "$payWindow" || placed "$after" Yes || placed "$after" OK' && break
     done
@@ -806,59 +689,38 @@ hotelStay() {
         sleep 0.5
         shot road-stay-front-pay-step-$round "$(topWindow)"
         if placed "$after" fNUM_PAD/btOk; then
-            clickOn "the pad's OK" "$after" fNUM_PAD/btOk || { stopRoad; return; }
+            clickOn "the pad's OK" "$after" fNUM_PAD/btOk || return
         elif placed "$after" fFRONT_CHANGE/btOk; then
-            clickOn "the change's OK" "$after" fFRONT_CHANGE/btOk || { stopRoad; return; }
+            clickOn "the change's OK" "$after" fFRONT_CHANGE/btOk || return
         else
-            answerBox stay-front-pay-$round "$after" || { stopRoad; return; }
+            answerBox stay-front-pay-$round "$after" || return
         fi
         after=$clicked
     done
     sleep 2
     shotAll road-stay-front-paid
     checkWindowTexts stay-front-paid
-    clickTab "the bills' page" "$editor" $stayEd tsChecks || { stopRoad; return; }
+    clickTab "the bills' page" "$editor" $stayEd tsChecks || return
     local page=$clicked
-    waitFor 20 framedButton "$page" $stayEd frJOR_HT_CHECKS tbAdd || { shotAll road-no-bills; fail "the bills' page shows no list of bills"; stopRoad; return; }
-    sleep 1
-    shot road-stay-bills "$(topWindow)"
+    opened 20 1 stay-bills "the bills' page shows no list of bills" framedButton "$page" $stayEd frJOR_HT_CHECKS tbAdd || return
     checkWindowTexts stay-bills
     # A new hotel cheque of the stay: its header as offered.
-    clickInFrame "the new bill" "$page" $stayEd frJOR_HT_CHECKS tbAdd || { stopRoad; return; }
+    clickInFrame "the new bill" "$page" $stayEd frJOR_HT_CHECKS tbAdd || return
     local header=$clicked
-    if ! waitFor 20 placed "$header" fJOR_HT_CHECKS_EDITOR/btOk; then
-        shotAll road-no-bill-header
-        fail "the new bill's header did not open"
-        stopRoad
-        return
-    fi
-    sleep 0.5
-    shot road-stay-bill-header "$(topWindow)"
-    clickOn "the bill header's OK" "$header" fJOR_HT_CHECKS_EDITOR/btOk || { stopRoad; return; }
+    opened 20 0.5 stay-bill-header "the new bill's header did not open" placed "$header" fJOR_HT_CHECKS_EDITOR/btOk || return
+    clickOn "the bill header's OK" "$header" fJOR_HT_CHECKS_EDITOR/btOk || return
     sleep 1.5
     # The stay's outstanding service onto the bill, its whole sum as offered.
-    clickOn "the service onto the bill" "$page" $stayEd/btAdd_NTR || { stopRoad; return; }
-    local sum=$clicked
+    clickOn "the service onto the bill" "$page" $stayEd/btAdd_NTR || return
     # A part of the service would ask its sum; the whole goes as it is.
-    if waitFor 4 placed "$sum" fJOR_HT_VAR_PAY/btOk; then
-        sleep 0.5
-        shot road-stay-bill-sum "$(topWindow)"
-        clickOn "the sum's OK" "$sum" fJOR_HT_VAR_PAY/btOk || { stopRoad; return; }
-    fi
+    confirmShown 4 "$clicked" fJOR_HT_VAR_PAY/btOk stay-bill-sum "the sum's OK" || return
     sleep 2
     # The guest's restaurant cheque onto the bill from the other unpaid cheques, its rest
     # as offered.
-    clickOn "the restaurant cheque onto the bill" "$page" $stayEd/btAllAddOther_NTR || { stopRoad; return; }
-    sum=$clicked
-    if ! waitFor 10 placed "$sum" fJOR_HT_VAR_PAY/btOk; then
-        shotAll road-no-other-sum
-        fail "the restaurant cheque's sum was not offered for the bill"
-        stopRoad
-        return
-    fi
-    sleep 0.5
-    shot road-stay-other-sum "$(topWindow)"
-    clickOn "the restaurant sum's OK" "$sum" fJOR_HT_VAR_PAY/btOk || { stopRoad; return; }
+    clickOn "the restaurant cheque onto the bill" "$page" $stayEd/btAllAddOther_NTR || return
+    local sum=$clicked
+    opened 10 0.5 stay-other-sum "the restaurant cheque's sum was not offered for the bill" placed "$sum" fJOR_HT_VAR_PAY/btOk || return
+    clickOn "the restaurant sum's OK" "$sum" fJOR_HT_VAR_PAY/btOk || return
     sleep 2
     shot road-stay-bill-line "$(topWindow)"
     checkWindowTexts stay-bill
@@ -866,61 +728,35 @@ hotelStay() {
     read -r fx fy <<<"$(frameOf "$page" $stayEd frJOR_HT_CHECKS)"
     local menuFrom=$(dumpLines)
     xdotool mousemove --window "$(topWindow)" $((fx + 60)) $((fy + 45)) sleep 0.3 click 3
-    if ! waitFor 20 placed "$menuFrom" acPrint; then
-        shotAll road-no-bill-menu
-        fail "the bills' menu has no print"
-        stopRoad
-        return
-    fi
-    shot road-stay-bill-menu
-    menu=$(menuWindows | tail -1)
-    at=$(placeOf "$menuFrom" acPrint)
-    local printed=$(dumpLines)
-    # shellcheck disable=SC2086
-    xdotool mousemove --window "$menu" $at sleep 0.3 click 1
-    answerBox stay-bill-print "$printed" || { stopRoad; return; }
-    local told=$clicked
-    if waitFor 15 placed "$told" OK; then
-        shot road-stay-bill-pdf-message "$(topWindow)"
-        clickOn "the message's OK" "$told" OK
-    fi
+    opened -screen 20 0 stay-bill-menu "the bills' menu has no print" placed "$menuFrom" acPrint || return
+    clickMenuItem "$menuFrom" acPrint
+    answerBox stay-bill-print "$clicked" || return
+    confirmShown 15 "$clicked" OK stay-bill-pdf-message "the message's OK" || return
     sleep 1.5
     shotAll road-stay-bill-printed
     checkWindowTexts stay-bill-print
     # The payments' page: a cash document of the guest as offered, then the bill paid by it.
-    clickTab "the payments' page" "$editor" $stayEd tsPay || { stopRoad; return; }
+    clickTab "the payments' page" "$editor" $stayEd tsPay || return
     page=$clicked
     sleep 1
     shot road-stay-payments "$(topWindow)"
     checkWindowTexts stay-payments
-    clickInFrame "the new payment" "$page" $stayEd frHT_PAYS tbAdd || { stopRoad; return; }
+    clickInFrame "the new payment" "$page" $stayEd frHT_PAYS tbAdd || return
     local payment=$clicked
-    if ! waitFor 20 placed "$payment" fHT_PAYS_EDITOR/btOk; then
-        shotAll road-no-payment-editor
-        fail "the new payment's editor did not open"
-        stopRoad
-        return
-    fi
-    sleep 0.5
-    shot road-stay-payment-editor "$(topWindow)"
+    opened 20 0.5 stay-payment-editor "the new payment's editor did not open" placed "$payment" fHT_PAYS_EDITOR/btOk || return
     checkWindowTexts stay-payment-editor
-    clickOn "the payment's OK" "$payment" fHT_PAYS_EDITOR/btOk || { stopRoad; return; }
+    clickOn "the payment's OK" "$payment" fHT_PAYS_EDITOR/btOk || return
     sleep 1.5
-    clickOn "the bill's payment" "$page" $stayEd/btPay || { stopRoad; return; }
-    sum=$clicked
-    if waitFor 6 placed "$sum" fJOR_HT_VAR_PAY/btOk; then
-        sleep 0.5
-        shot road-stay-pay-sum "$(topWindow)"
-        checkWindowTexts stay-pay-sum
-        clickOn "the paid sum's OK" "$sum" fJOR_HT_VAR_PAY/btOk || { stopRoad; return; }
-    fi
+    clickOn "the bill's payment" "$page" $stayEd/btPay || return
+    confirmShown 6 "$clicked" fJOR_HT_VAR_PAY/btOk stay-pay-sum "the paid sum's OK" || return
+    checkWindowTexts stay-pay-sum
     sleep 2
     shotAll road-stay-paid
     checkWindowTexts stay-paid
     # Checked out from the general page: asked, then its time as offered.
-    clickTab "the general page" "$editor" $stayEd tsGeneral || { stopRoad; return; }
+    clickTab "the general page" "$editor" $stayEd tsGeneral || return
     page=$clicked
-    clickOn "the check-out" "$page" $stayEd/rbStatus3 || { stopRoad; return; }
+    clickOn "the check-out" "$page" $stayEd/rbStatus3 || return
     local round
     for round in 1 2 3; do
         asked=$clicked
@@ -928,9 +764,9 @@ hotelStay() {
         sleep 0.5
         if placed "$asked" fInputDateTime/btOk; then
             shot road-stay-check-out-time "$(topWindow)"
-            clickOn "the check-out time's OK" "$asked" fInputDateTime/btOk || { stopRoad; return; }
+            clickOn "the check-out time's OK" "$asked" fInputDateTime/btOk || return
         else
-            answerBox stay-check-out-$round "$asked" || { stopRoad; return; }
+            answerBox stay-check-out-$round "$asked" || return
         fi
     done
     sleep 2
@@ -944,17 +780,9 @@ hotelStay() {
     if visibleWindows | grep -qx "$(topWindow)" && placed "$page" $stayEd/btOk; then
         clickOn "the stay's OK" "$page" $stayEd/btOk
     fi
-    waitFor 20 mainOnly || { shotAll road-stay-not-closed; fail "the stay's editor stayed open"; }
-    sleep 1.5
-    shot road-stay-done
-    checkWindowTexts stay-done
-    stopRoad
+    roadEnds 1.5 stay-done stay-done "the stay's editor stayed open"
     stay=$(sqlValue "select first 1 DT.ID from JOR_HT_RESERVATION_DT DT join JOR_HT_ACCOM A on A.HD_ID = DT.ID where DT.ID not in ($stays) and A.ROOM_ID = 9184 order by DT.ID desc")
-    case "$stay" in '' | *[!0-9]*)
-        fail "the chessboard stored no stay in room 103: $stay"
-        return
-        ;;
-    esac
+    isId "$stay" || { fail "the chessboard stored no stay in room 103: $stay"; return; }
     [ "$(sqlValue "select STATUS from JOR_HT_RESERVATION_DT where ID = $stay")" = 3 ] || fail "the stay $stay is not checked out"
     [ "$(sqlValue "select iif(FACT_START is not null and FACT_STOP >= FACT_START, 'in-out', 'no') from JOR_HT_RESERVATION_DT where ID = $stay")" = in-out ] ||
         fail "the stay has no check-in with a check-out after it"
@@ -967,12 +795,8 @@ hotelStay() {
     # The guest's one restaurant cheque: the salad, closed on the room, billed whole by the
     # hotel bill and no more among the other unpaid cheques.
     local dish
-    dish=$(sqlValue "select coalesce(cast(list(ID) as varchar(8000)), '0') from JOR_CHECKS where JOR_HT_RESERV_DT_ID = $stay")
-    case "$dish" in '' | *[!0-9]*)
-        fail "the stay has not one restaurant cheque: $dish"
-        dish=0
-        ;;
-    esac
+    dish=$(idsOf JOR_CHECKS "JOR_HT_RESERV_DT_ID = $stay")
+    isId "$dish" || { fail "the stay has not one restaurant cheque: $dish"; dish=0; }
     [ "$(sqlValue "select DOC_STATE || ':' || iif(CLIENT_ID = (select CLIENT_ID from JOR_HT_RESERVATION_DT where ID = $stay), 'guest', 'other') from JOR_CHECKS where ID = $dish")" = "1:guest" ] ||
         fail "the guest's restaurant cheque $dish is not closed on the guest"
     sumIs "the restaurant cheque's sum" "$(sqlValue "select DOC_SUM from JOR_CHECKS where ID = $dish")" "$hotelDish"
@@ -1018,6 +842,8 @@ for road in $roads; do
     hotel) hotelStay ;;
     *) fail "no road called $road" ;;
     esac
+    # A road that ended early leaves its program running.
+    [ -n "$program" ] && alive && stopRoad
 done
 
 cp "$work/program.log" "$TARVIK_WINDOW_TEXTS" "$out/" 2>/dev/null

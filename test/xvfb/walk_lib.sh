@@ -76,9 +76,9 @@ stopProgram() {
 
 visibleWindows() { xdotool search --onlyvisible --pid "$program" 2>/dev/null | sort -n; }
 anyWindow() { [ -n "$(visibleWindows)" ]; }
+# The screen (or the part of it the window covers) as it shows, into OUT/NAME.png.
 shot() { # shot NAME [WINDOW]
-    if [ -n "${2:-}" ]; then xwd -silent -id "$2" >"$work/shot.xwd"; else xwd -silent -root >"$work/shot.xwd"; fi &&
-        python3 "$here/xwd2png.py" "$work/shot.xwd" "$out/$1.png"
+    python3 "$here/xgrab.py" "$out/$1.png" ${2:+"$2"}
 }
 # A menu is a window the window manager does not frame (its type property is set only
 # on its first showing).

@@ -52,17 +52,18 @@ TEST_F(TrayNotices, ThreeNoticesStackUpwardsAndClosingTheMiddleOneRestacksTheRes
     TfTrayMessage* c = notice(QStringLiteral("c"));
     ASSERT_TRUE(a && b && c);
     const int right = QApplication::primaryScreen()->availableGeometry().right();
-    EXPECT_EQ(a->x() + a->width(), right - 2);
-    EXPECT_EQ(a->y(), bottom() - a->height() - 2);
-    EXPECT_EQ(b->y(), a->y() - b->height() - 2);
-    EXPECT_EQ(c->y(), b->y() - c->height() - 2);
+    // A window's position is its frame's: the frames end two pixels off the edges.
+    EXPECT_EQ(a->x() + a->frameGeometry().width(), right - 2);
+    EXPECT_EQ(a->y(), bottom() - a->frameGeometry().height() - 2);
+    EXPECT_EQ(b->y(), a->y() - b->frameGeometry().height() - 2);
+    EXPECT_EQ(c->y(), b->y() - c->frameGeometry().height() - 2);
     b->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/tray_notice.png"));
     b->close();
     settle();
     ASSERT_EQ(TfTrayMessage::Shown().size(), 2);
     // Edge to edge from the bottom: the top one now sits on the bottom one.
-    EXPECT_EQ(a->y(), bottom() - 2 - a->height());
-    EXPECT_EQ(c->y(), a->y() - c->height());
+    EXPECT_EQ(a->y(), bottom() - 2 - a->frameGeometry().height());
+    EXPECT_EQ(c->y(), a->y() - c->frameGeometry().height());
 }
 
 TEST_F(TrayNotices, ANoticeWithTheSameKeyReplacesTheFirstAndALongTextWraps)
@@ -80,7 +81,7 @@ TEST_F(TrayNotices, ANoticeWithTheSameKeyReplacesTheFirstAndALongTextWraps)
     EXPECT_TRUE(m->sMessage->wordWrap());
     EXPECT_EQ(m->sMessage->width(), 285);
     EXPECT_EQ(m->height(), 8 + m->sMessage->height() + 35);
-    EXPECT_EQ(m->y(), bottom() - m->height() - 2);
+    EXPECT_EQ(m->y(), bottom() - m->frameGeometry().height() - 2);
     // A short text keeps the notice narrow.
     ShowTrayMessage(nullptr, QStringLiteral("B"), QStringLiteral("x"), -1, QString(), 1, 0);
     EXPECT_EQ(TfTrayMessage::Shown().last()->width(), 144);
