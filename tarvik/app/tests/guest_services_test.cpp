@@ -67,6 +67,17 @@ std::function<void(QWidget*)> answer(QStringList& texts, const char* button)
     return tarvik::test::answerMessageWith(texts, button);
 }
 
+// The order screen's button of a dish, its category shown first; null when there is none.
+TGoodsBtn* dishButton(TfFRONT* screen, qlonglong category, qlonglong goods)
+{
+    screen->ShowCategory(category);
+    QTest::qWait(20);
+    for (TGoodsBtn* b : screen->goodsButtons())
+        if (b->Goods_ID == goods)
+            return b;
+    return nullptr;
+}
+
 class GuestServicesPage : public ProgramFixture {
 protected:
     void SetUp() override
@@ -591,15 +602,10 @@ TEST_F(GuestServicesPage, TheDemosStayingGuestDinesOnTheRoomsBillAndTheHotelCheq
             modal.then([&](QWidget* w) {
                 auto* screen = qobject_cast<TfFRONT*>(w);
                 ASSERT_TRUE(screen);
-                screen->ShowCategory(2401);
-                QTest::qWait(20);
-                bool pressed = false;
-                for (TGoodsBtn* b : screen->goodsButtons())
-                    if (!pressed && b->Goods_ID == 2404) {
-                        b->click();
-                        pressed = true;
-                    }
-                EXPECT_TRUE(pressed) << "no button of the dish";
+                TGoodsBtn* dish = dishButton(screen, 2401, 2404);
+                EXPECT_TRUE(dish) << "no button of the dish";
+                if (dish)
+                    dish->click();
                 QTest::qWait(20);
                 dishes = SqlExecValue(QStringLiteral("select count(*) from JOR_CHECKS_DT where HD_ID = :ID"),
                                       {id(cheque)}, screen->workTransaction())
@@ -807,12 +813,7 @@ TEST_F(GuestServicesPage, TheStaysChequeIsWorkedOnTheOrderScreenInTheEditorsTran
             modal.then([&](QWidget* w) {
                 auto* screen = qobject_cast<TfFRONT*>(w);
                 ASSERT_TRUE(screen);
-                screen->ShowCategory(2401);
-                QTest::qWait(20);
-                TGoodsBtn* dish = nullptr;
-                for (TGoodsBtn* b : screen->goodsButtons())
-                    if (!dish && b->Goods_ID == 2404)
-                        dish = b;
+                TGoodsBtn* dish = dishButton(screen, 2401, 2404);
                 ASSERT_TRUE(dish) << "no button of the dish";
                 QTest::mouseClick(dish, Qt::LeftButton);
                 QTest::qWait(20);
