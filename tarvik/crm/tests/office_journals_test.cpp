@@ -72,6 +72,9 @@ TEST_F(Timesheet, TheListRefusesAFilterThatIsMoreThanConditionsOnItsColumns)
 
 TEST_F(Timesheet, ANewRowTakesTheWorkstationsClockAsItsEntry)
 {
+    // The demo's employees still at work entered at fixed hours of today: the new row is
+    // told by its id, so the count holds at any hour.
+    const qlonglong lastBefore = other(QStringLiteral("select coalesce(max(ID), 0) from JOR_TIMESHEET")).toLongLong();
     TfJOR_TIMESHEET* f = openJournal(QDate::currentDate(), QDate::currentDate());
     QDateTime entered;
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
@@ -92,8 +95,9 @@ TEST_F(Timesheet, ANewRowTakesTheWorkstationsClockAsItsEntry)
     EXPECT_TRUE(script.done());
     EXPECT_GE(entered, before);
     EXPECT_LE(entered, QDateTime::currentDateTime());
-    EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_TIMESHEET where EXIT_TIME is null and ENTER_TIME >= ?"),
-                    {before.addSecs(-1)})
+    EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_TIMESHEET where ID > ? and EXIT_TIME is null and "
+                                   "ENTER_TIME >= ?"),
+                    {QVariant::fromValue(lastBefore), before.addSecs(-1)})
                   .toInt(),
               1);
 }
