@@ -95,8 +95,10 @@ TEST_F(GoodsOutMenu, TheAdminSellsMovesAndWritesOffTheBoughtGoodsAndTheStockFoll
         "insert into JOR_BILL_IN_DT (HD_ID, GOODS_ID, CNT, PRICE_WITH_TAX, PRICE, PRICE_BASE, "
         "SUM_WITH_TAX, ROW_SUM, ID) select ID, 5601, 10, 30, 25, 30, 300, 250, 8991 from JOR_BILL_IN where "
         "NUM = 'ПН-1'"));
-    // Delivered an hour ago, so that what leaves now can take from it.
-    sql(QStringLiteral("update JOR_BILL_IN set DATE_TIME = dateadd(-1 hour to current_timestamp) where NUM = 'ПН-1'"));
+    // Delivered before what leaves now, so that it can take from it, and today, where the
+    // journal opens (an hour ago, or midnight in the first hour of the day).
+    sql(QStringLiteral("update JOR_BILL_IN set DATE_TIME = maxvalue(cast(current_date as timestamp), "
+                       "dateadd(-1 hour to current_timestamp)) where NUM = 'ПН-1'"));
     auto stockAt = [this](qlonglong subdivision) {
         return sql(QStringLiteral("select coalesce(sum(GOOD_CNT), 0) from REG_GOODS_BALANCE where GOODS_ID = 5601 and "
                                   "SUBDIVISION_ID = :S"),
