@@ -78,6 +78,28 @@ TGoodsBtn* dishButton(TfFRONT* screen, qlonglong category, qlonglong goods)
     return nullptr;
 }
 
+// On the stay's services page: a new cheque, continued on the order screen (the question
+// answered Yes), where `work` takes the salad's line and leaves the screen. `cheque` holds
+// the new cheque's id before the screen opens.
+void saladOnANewCheque(Editor* ed, QStringList& asked, qlonglong& cheque,
+                       const std::function<void(TfFRONT*, TGoodsBtn*)>& work)
+{
+    QTest::mouseClick(ed->guestServices->bbtNew, Qt::LeftButton);
+    QTest::qWait(20);
+    cheque = ed->frJOR_CHECKS->qr()->value(QStringLiteral("ID")).toLongLong();
+    ModalScript modal;
+    modal.then(answer(asked, "Yes"));
+    modal.then([&](QWidget* w) {
+        auto* screen = qobject_cast<TfFRONT*>(w);
+        ASSERT_TRUE(screen);
+        TGoodsBtn* dish = dishButton(screen, 2401, 2404);
+        ASSERT_TRUE(dish) << "no button of the dish";
+        work(screen, dish);
+    });
+    QTest::mouseClick(ed->guestServices->btFront, Qt::LeftButton);
+    EXPECT_TRUE(modal.done());
+}
+
 class GuestServicesPage : public ProgramFixture {
 protected:
     void SetUp() override
@@ -594,26 +616,14 @@ TEST_F(GuestServicesPage, TheDemosStayingGuestDinesOnTheRoomsBillAndTheHotelCheq
         open([&](Editor* ed) {
             ed->pcReserv->setCurrentWidget(ed->tsServices);
             QTest::qWait(20);
-            QTest::mouseClick(ed->guestServices->bbtNew, Qt::LeftButton);
-            QTest::qWait(20);
-            cheque = ed->frJOR_CHECKS->qr()->value(QStringLiteral("ID")).toLongLong();
-            ModalScript modal;
-            modal.then(answer(asked, "Yes"));
-            modal.then([&](QWidget* w) {
-                auto* screen = qobject_cast<TfFRONT*>(w);
-                ASSERT_TRUE(screen);
-                TGoodsBtn* dish = dishButton(screen, 2401, 2404);
-                EXPECT_TRUE(dish) << "no button of the dish";
-                if (dish)
-                    dish->click();
+            saladOnANewCheque(ed, asked, cheque, [&](TfFRONT* screen, TGoodsBtn* dish) {
+                dish->click();
                 QTest::qWait(20);
                 dishes = SqlExecValue(QStringLiteral("select count(*) from JOR_CHECKS_DT where HD_ID = :ID"),
                                       {id(cheque)}, screen->workTransaction())
                              .toInt();
                 screen->reject();
             });
-            QTest::mouseClick(ed->guestServices->btFront, Qt::LeftButton);
-            EXPECT_TRUE(modal.done());
         });
         {
             TfFRONT_ADMIN panel(nullptr);
@@ -805,16 +815,7 @@ TEST_F(GuestServicesPage, TheStaysChequeIsWorkedOnTheOrderScreenInTheEditorsTran
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
         editLine(m, 9642, [&](Editor* ed) {
-            QTest::mouseClick(ed->guestServices->bbtNew, Qt::LeftButton);
-            QTest::qWait(20);
-            cheque = ed->frJOR_CHECKS->qr()->value(QStringLiteral("ID")).toLongLong();
-            ModalScript modal;
-            modal.then(answer(asked, "Yes"));
-            modal.then([&](QWidget* w) {
-                auto* screen = qobject_cast<TfFRONT*>(w);
-                ASSERT_TRUE(screen);
-                TGoodsBtn* dish = dishButton(screen, 2401, 2404);
-                ASSERT_TRUE(dish) << "no button of the dish";
+            saladOnANewCheque(ed, asked, cheque, [&](TfFRONT* screen, TGoodsBtn* dish) {
                 QTest::mouseClick(dish, Qt::LeftButton);
                 QTest::qWait(20);
                 lines =
@@ -835,8 +836,6 @@ TEST_F(GuestServicesPage, TheStaysChequeIsWorkedOnTheOrderScreenInTheEditorsTran
                 }
                 screen->reject();
             });
-            QTest::mouseClick(ed->guestServices->btFront, Qt::LeftButton);
-            EXPECT_TRUE(modal.done());
             for (Press& p : presses)
                 for (Mark& k : p.marks)
                     k.afterScreen = sql(k.statement, {id(cheque)}).value(0);
