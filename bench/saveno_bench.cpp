@@ -352,7 +352,7 @@ void replication(benchmark::State& state)
                 }
             }
             ++turn;
-            once.add(state, tOnce, tOurs);
+            once.addPair(tOnce, tOurs);
             batches.addPair(tBatches, tOurs);
             state.SetIterationTime(tOnce + tBatches + tOurs);
         }

@@ -263,18 +263,17 @@ void TfFRONT::buildControls()
         if (CheckFormBusy() || !FrontCheck() || FrontCheck()->ID() <= 0)
             return;
         // A caller that keeps the cheque in its own transaction gets the count there too.
-        ChangePersonsCnt(FrontCheck()->ID(), callersTransaction() ? workTransaction() : nullptr);
+        ChangePersonsCnt(FrontCheck()->ID(), callersWork());
         SelectCheck(FrontCheck()->ID());
     });
     connect(acDescr, &QAction::triggered, this, [this] {
         if (!CheckFormBusy() && FrontCheck() && FrontCheck()->ID() > 0)
-            EditChequeDescr(FrontCheck()->ID(), callersTransaction() ? workTransaction() : nullptr);
+            EditChequeDescr(FrontCheck()->ID(), callersWork());
     });
     connect(acDescrDetail, &QAction::triggered, this, [this] {
         if (CheckFormBusy() || !m_lines || m_lines->isEmpty() || m_lines->value(QStringLiteral("ONLY_INFO_ID")).toInt() == 1)
             return;
-        EditChequeLineDescr(asId(m_lines->value(QStringLiteral("ID"))),
-                            callersTransaction() ? workTransaction() : nullptr);
+        EditChequeLineDescr(asId(m_lines->value(QStringLiteral("ID"))), callersWork());
     });
     command(acSetCheckExcises, "acSetCheckExcises", "", QKeySequence(Qt::CTRL | Qt::Key_F3));
     command(acSetCheckDetailExcises, "acSetCheckDetailExcises", "", QKeySequence(Qt::CTRL | Qt::Key_F4));

@@ -438,6 +438,8 @@ private:
     void commitWork();
     // True when the lines live in the caller's transaction, not committed by each step.
     bool callersTransaction() const;
+    // The caller's transaction for a step that writes, or none when the step commits itself.
+    fbsql::Transaction* callersWork() { return callersTransaction() ? workTransaction() : nullptr; }
     // CheckFormBusy, CanChangeCheck and the lock of another workstation ("checkiswsbusy")
     // in one look at the current cheque; false when the command stops. The look runs in
     // `tr` when given (a transaction of its own otherwise).

@@ -197,7 +197,7 @@ void TfFRONT::btOrderExecute()
         return;
     // The call centre, and a caller that keeps the lines in its own transaction (the hotel's
     // guest cheque), order in the screen's transaction: the lines are not committed yet.
-    fbsql::Transaction* tr = callersTransaction() ? workTransaction() : nullptr;
+    fbsql::Transaction* tr = callersWork();
     if (!tr)
         commitWork();
     OrderToKitchen(cheque, tr);
@@ -226,7 +226,7 @@ void TfFRONT::bbtPreCheckClick()
         return;
     {
         Busy busy(*this);
-        fbsql::Transaction* tr = callersTransaction() ? workTransaction() : nullptr;
+        fbsql::Transaction* tr = callersWork();
         if (!tr)
             commitWork();
         if (PrintPreCheck(tr, -1)) {
