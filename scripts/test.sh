@@ -5,7 +5,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 build=${TARVIK_TEST_BUILD:-$root/build/test}
+# Shared libraries: linked statically, each of the two hundred test programs would carry
+# the whole sanitized program, and the build would take most of a machine's free disk.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVIK_SANITIZE=ON -DTARVIK_WERROR=ON \
+    -DBUILD_SHARED_LIBS=ON \
     -DTARVIK_TEST_FB_PORT="${TARVIK_TEST_FB_PORT:-33052}"
 jobs=${TARVIK_JOBS:-$(nproc)}
 cmake --build "$build" -j "$jobs"

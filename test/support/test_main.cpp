@@ -2,6 +2,7 @@
 // socket tests share one event loop; no test may wait forever.
 #include <csignal>
 #include "test/support/deadline.h"
+#include "test/support/log_volume.h"
 #include "test/support/test_config.h"
 
 #include <QApplication>
@@ -74,5 +75,6 @@ int main(int argc, char** argv)
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     ::testing::InitGoogleTest(&argc, argv);
     tarvik::test::InstallTestDeadlines();
+    tarvik::test::GiveTheLogsRoom();
     return RUN_ALL_TESTS();
 }

@@ -1,10 +1,12 @@
 #include "common/logging/event_viewer.h"
 #include "common/logging/logs.h"
 #include "common/logging/tests/viewer_server.h"
+#include "test/support/log_volume.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -32,7 +34,7 @@ protected:
     {
         setLogWorkingFolder({});
         setLogClock({});
-        setFreeSpaceQuery({});
+        tarvik::test::GiveTheLogsRoom();
     }
     QString file(const QString& rel) const { return dir.filePath(rel); }
 };
@@ -96,6 +98,16 @@ TEST_F(LogsTest, LineDroppedWhenNothingCanBeFreedOrTheQueryFails)
     WriteLogLine(QStringLiteral("x"), QStringLiteral("Full"));
     EXPECT_TRUE(QDir(file(QStringLiteral("Full"))).isEmpty());
     EXPECT_FALSE(CheckLogDiskSpace(file(QStringLiteral("Full"))));
+}
+
+TEST_F(LogsTest, WithoutAQuerySetTheFoldersOwnVolumeDecides)
+{
+    setFreeSpaceQuery({});
+    const QStorageInfo volume(dir.path());
+    ASSERT_TRUE(volume.isValid());
+    EXPECT_EQ(CheckLogDiskSpace(dir.path()),
+              static_cast<double>(volume.bytesAvailable()) > static_cast<double>(volume.bytesTotal()) * 0.03);
+    EXPECT_FALSE(CheckLogDiskSpace(file(QStringLiteral("missing"))));
 }
 
 TEST(DateTimeFileList, OldestWinsAndTheFirstListedAmongEquals)
